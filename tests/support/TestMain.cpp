@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "Forms.h"
+
+// One application for the whole suite, on Qt's offscreen platform unless a platform is named.
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    const TApplication application;
+    Application->SetTitle("Quorvel");
+    return RUN_ALL_TESTS();
+}

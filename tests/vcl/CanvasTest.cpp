@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QWidget>
+
+#include <memory>
+
+#include "ExtCtrls.h"
+#include "Forms.h"
+
+namespace {
+
+struct FreeComponent {
+    void operator()(TComponent* component) const { component->Free(); }
+};
+
+class CanvasTest : public ::testing::Test {
+protected:
+    CanvasTest() : form(new TForm(Application)), image(new TImage(form.get())) {
+        image->SetBounds(10, 20, 73, 105);
+    }
+
+    QImage Picture() const { return image->Handle()->grab().toImage(); }
+
+    std::unique_ptr<TForm, FreeComponent> form;
+    TImage* image;
+};
+
+QRgb Rgb(TColor color) { return ToQColor(color).rgb(); }
+
+TEST_F(CanvasTest, PictureIsMadeWhiteAtTheControlSizeOnFirstUse) {
+    TCanvas* canvas = image->Canvas();
+    EXPECT_EQ(canvas, image->Canvas());
+    const QImage picture = Picture();
+    ASSERT_EQ(picture.size(), QSize(73, 105));
+    EXPECT_EQ(picture.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(72, 104), qRgb(255, 255, 255));
+}
+
+TEST_F(CanvasTest, RectangleFillsWithTheBrushOutlinesWithThePenAndExcludesRightAndBottom) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Brush.Color = clBlue;
+    canvas->Pen.Color = clRed;
+    canvas->Rectangle(2, 3, 12, 9);
+    const QImage picture = Picture();
+    EXPECT_EQ(picture.pixel(2, 3), Rgb(clRed));   // outline, top-left corner
+    EXPECT_EQ(picture.pixel(11, 8), Rgb(clRed));  // outline, last pixel inside
+    EXPECT_EQ(picture.pixel(5, 5), Rgb(clBlue));  // fill
+    EXPECT_EQ(picture.pixel(12, 5), qRgb(255, 255, 255)); // right edge excluded
+    EXPECT_EQ(picture.pixel(5, 9), qRgb(255, 255, 255));  // bottom edge excluded
+    EXPECT_EQ(picture.pixel(1, 3), qRgb(255, 255, 255));
+}
+
+TEST_F(CanvasTest, RectangleOverTheWholePictureCoversEveryPixel) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Brush.Color = clPurple;
+    canvas->Pen.Color = clPurple;
+    canvas->Rectangle(0, 0, image->Width(), image->Height());
+    const QImage picture = Picture();
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            ASSERT_EQ(picture.pixel(x, y), Rgb(clPurple)) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(CanvasTest, TextOutPutsTheCellAtXYOnTheBrushColourInTheFontColour) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Brush.Color = clYellow;
+    canvas->Font.Name = "Times New Roman";
+    canvas->Font.Height = 52;
+    canvas->Font.Color = clBlack;
+    const int width = canvas->TextWidth("10");
+    const int height = canvas->TextHeight("10");
+    ASSERT_GT(width, 0);
+    ASSERT_LE(height, 52);
+    ASSERT_GE(height, 51);
+    canvas->TextOut(5, 7, "10");
+
+    const QImage picture = Picture();
+    int ink = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool inCell = x >= 5 && x < 5 + width && y >= 7 && y < 7 + height;
+            const QRgb pixel = picture.pixel(x, y);
+            if (!inCell) {
+                ASSERT_EQ(pixel, qRgb(255, 255, 255)) << "outside the cell at " << x << "," << y;
+            } else if (pixel != Rgb(clYellow)) {
+                ++ink;
+            }
+        }
+    }
+    EXPECT_GT(ink, 100) << "the digits were drawn inside their cell";
+}
+
+TEST_F(CanvasTest, TextWidthMeasuresExactlyTheString) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Font.Name = "Times New Roman";
+    canvas->Font.Height = 52;
+    EXPECT_EQ(canvas->TextWidth(""), 0);
+    EXPECT_GT(canvas->TextWidth("10"), canvas->TextWidth("1"));
+}
+
+// A positive height is the cell height: the largest size whose ascent plus descent fits.
+TEST(FontHeight, PositiveHeightIsTheLargestCellThatFits) {
+    for (const char* name : {"Times New Roman", "ＭＳ Ｐゴシック"}) {
+        for (const int asked : {8, 12, 20, 33, 52, 80}) {
+            SCOPED_TRACE(::testing::Message() << name << " " << asked);
+            QFont font = ToQFont({name, asked, clBlack});
+            EXPECT_LE(QFontMetrics(font).height(), asked);
+            EXPECT_GE(QFontMetrics(font).height(), asked - 1);
+            font.setPixelSize(font.pixelSize() + 1);
+            EXPECT_GT(QFontMetrics(font).height(), asked);
+        }
+    }
+}
+
+TEST(FontHeight, NegativeHeightIsTheCharacterHeightWithoutLeading) {
+    EXPECT_EQ(ToQFont({"ＭＳ Ｐゴシック", -43, clBlack}).pixelSize(), 43);
+    EXPECT_EQ(ToQFont({"ＭＳ Ｐゴシック", -12, clBlack}).pixelSize(), 12);
+}
+
+TEST(FontHeight, GameFacesResolveToTheirMetricCompatibleFaces) {
+    EXPECT_EQ(QFontInfo(ToQFont({"Times New Roman", 52, clBlack})).family(),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(ToQFont({"ＭＳ Ｐゴシック", -12, clBlack})).family(),
+              QStringLiteral("IPAPGothic"));
+}
+
+TEST(Colors, TColorIsLowByteRed) {
+    EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
+    EXPECT_EQ(ToQColor(clBlue), QColor(0, 0, 255));
+    EXPECT_EQ(ToQColor(0x00123456), QColor(0x56, 0x34, 0x12));
+    EXPECT_EQ(ToQColor(clPurple), QColor(128, 0, 128));
+}
+
+} // namespace

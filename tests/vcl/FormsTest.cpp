@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+
+#include "Buttons.h"
+#include "ErrorBox.h"
+#include "ExtCtrls.h"
+#include "Forms.h"
+
+namespace {
+
+struct FreeComponent {
+    void operator()(TComponent* component) const { component->Free(); }
+};
+
+// A form with a default OK button and a key preview that records what it sees.
+class KeyTest : public ::testing::Test {
+protected:
+    KeyTest() : form(new TForm(Application)) {
+        button = new TBitBtn(form.get());
+        button->SetBounds(10, 10, 100, 30);
+        button->SetKind(bkOK);
+        button->OnClick = [this](TObject*) { log += "click;"; };
+        form->SetKeyPreview(true);
+        form->OnKeyPress = [this](TObject*, char32_t& key) {
+            log += "key ";
+            log += static_cast<char>(key);
+            log += ";";
+            if (key == consume) {
+                key = 0;
+            }
+        };
+        form->SetBounds(0, 0, 300, 200);
+        form->Show();
+        window = form->Handle()->windowHandle();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+
+    void FocusButton() {
+        button->Handle()->setFocus();
+        ASSERT_TRUE(button->Handle()->hasFocus());
+    }
+
+    std::unique_ptr<TForm, FreeComponent> form;
+    TBitBtn* button;
+    QWindow* window;
+    std::string log;
+    char32_t consume = U'\xFFFF';
+};
+
+TEST_F(KeyTest, PreviewSeesTypedCharactersOnceInBothCases) {
+    QTest::keyClick(window, 'z');
+    QTest::keyClick(window, 'Z', Qt::ShiftModifier);
+    QTest::keyClick(window, Qt::Key_Shift);
+    EXPECT_EQ(log, "key z;key Z;");
+}
+
+TEST_F(KeyTest, PreviewRunsBeforeTheFocusedButtonAndAnUnchangedKeyGoesOn) {
+    FocusButton();
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(log, "key  ;click;");
+}
+
+// One space press must act once: a consumed key never reaches the focused button.
+TEST_F(KeyTest, ZeroedKeyIsKeptFromTheFocusedButton) {
+    consume = U' ';
+    FocusButton();
+    QTest::keyClick(window, Qt::Key_Space);
+    QTest::keyPress(window, Qt::Key_Space);
+    QTest::keyPress(window, Qt::Key_Space, {}, -1); // a stuck key repeats its press
+    QTest::keyRelease(window, Qt::Key_Space);
+    EXPECT_EQ(log, "key  ;key  ;key  ;");
+}
+
+TEST_F(KeyTest, EnterClicksTheEnabledDefaultButtonAndIsNoTypedCharacter) {
+    QTest::keyClick(window, Qt::Key_Return);
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(log, "click;click;");
+    log.clear();
+    FocusButton();
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(log, "click;") << "a focused default button clicks once";
+}
+
+TEST_F(KeyTest, EnterDoesNothingWhileTheButtonIsDisabledOrWithAChord) {
+    QTest::keyClick(window, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClick(window, Qt::Key_Return, Qt::AltModifier);
+    EXPECT_EQ(log.find("click"), std::string::npos);
+    log.clear();
+    button->SetEnabled(false);
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(KeyTest, DisablingTheFocusedButtonHandsTheFocusToTheWindow) {
+    FocusButton();
+    button->SetEnabled(false);
+    EXPECT_EQ(form->Handle()->focusWidget(), nullptr);
+    QTest::keyClick(window, Qt::Key_X);
+    EXPECT_EQ(log, "key x;");
+}
+
+TEST(Form, ShowRunsOnceBeforeTheFirstPaintAndNotOnRestore) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    int shows = 0;
+    form->OnShow = [&](TObject* sender) {
+        EXPECT_EQ(sender, form.get());
+        EXPECT_FALSE(form->Handle()->testAttribute(Qt::WA_WState_ExplicitShowHide) &&
+                     form->Handle()->windowHandle()->isExposed());
+        ++shows;
+    };
+    form->Show();
+    form->Handle()->showMinimized();
+    form->Handle()->showNormal();
+    form->Hide();
+    form->Show();
+    EXPECT_EQ(shows, 1);
+}
+
+TEST(Form, CaptionIsExactlyTheTitleBarText) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    form->SetCaption("Quorvel - 0 You ★ × Rival 0");
+    form->Show();
+    EXPECT_EQ(form->Caption(), "Quorvel - 0 You ★ × Rival 0");
+    EXPECT_EQ(form->Handle()->windowHandle()->title(),
+              QString::fromUtf8("Quorvel - 0 You ★ × Rival 0"));
+}
+
+TEST(Form, DestroyRunsOnceWithTheWindowHiddenAndTheControlsAlive) {
+    auto* form = new TForm(Application);
+    auto* image = new TImage(form);
+    image->SetBounds(5, 6, 7, 8);
+    int destroys = 0;
+    form->OnDestroy = [&](TObject*) {
+        ++destroys;
+        EXPECT_FALSE(form->Handle()->isVisible());
+        EXPECT_EQ(image->Left(), 5);
+    };
+    form->Show();
+    form->Free();
+    EXPECT_EQ(destroys, 1);
+}
+
+TEST(Form, ClientAreaScrollsOnceSmallerThanTheControlsNeed) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    auto* image = new TImage(form.get());
+    image->SetBounds(100, 100, 200, 150); // needs 300 x 250
+    form->SetBounds(0, 0, 400, 350);
+    form->Show();
+    auto* area = static_cast<QScrollArea*>(form->Handle());
+    EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+    form->Handle()->resize(200, 150);
+    QApplication::processEvents();
+    EXPECT_TRUE(area->horizontalScrollBar()->isVisible());
+    EXPECT_TRUE(area->verticalScrollBar()->isVisible());
+    EXPECT_EQ(image->Left(), 100) << "controls keep their place";
+}
+
+TEST(Errors, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    auto* image = new TImage(form.get());
+    image->SetBounds(0, 0, 50, 50);
+    int clicks = 0;
+    image->OnClick = [&](TObject*) {
+        ++clicks;
+        if (clicks == 1) {
+            throw Exception("Out of cards");
+        }
+        if (clicks == 2) {
+            throw 42;
+        }
+    };
+    form->SetBounds(0, 0, 200, 200);
+    form->Show();
+    const ErrorBoxWatcher watcher;
+    for (int i = 0; i < 3; ++i) {
+        QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10),
+                          1000);
+    }
+    EXPECT_EQ(clicks, 3);
+    ASSERT_EQ(watcher.Boxes().size(), 2);
+    EXPECT_EQ(watcher.Boxes()[0].title, QStringLiteral("Quorvel"));
+    EXPECT_EQ(watcher.Boxes()[0].text, QStringLiteral("Out of cards."));
+    EXPECT_EQ(watcher.Boxes()[1].text, QString());
+}
+
+TEST(Errors, FullStopIsAddedUnlessTheMessageEndsInAFullStopOrLower) {
+    const struct {
+        std::string message;
+        std::string shown;
+    } cases[] = {
+        {"", ""},
+        {"Out of memory", "Out of memory."},
+        {"Done.", "Done."},
+        {"Why?", "Why?."},
+        {"a,", "a,"},        // ',' is below '.'
+        {"a-", "a-"},        // '-' too
+        {"a/", "a/."},       // '/' is above
+        {"tab\t", "tab\t"},
+        {"カード", "カード."},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExceptionText(c.message), c.shown) << '"' << c.message << '"';
+    }
+}
+
+} // namespace

@@ -1,0 +1,75 @@
+#include "Buttons.h"
+
+#include <QIcon>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
+#include <QPushButton>
+
+#include "Forms.h"
+
+namespace {
+
+QPushButton& AsButton(QWidget* widget) { return *static_cast<QPushButton*>(widget); }
+
+// The check mark of an OK button, drawn at 2x so it stays sharp on scaled screens: a green tick
+// with a dark outline, or only a grey outline while the button is disabled.
+QPixmap CheckGlyph(bool enabled) {
+    constexpr int size = 16;
+    constexpr qreal ratio = 2.0;
+    QPixmap pixmap(QSize(size, size) * ratio);
+    pixmap.setDevicePixelRatio(ratio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(2.0, 8.5);
+    tick.lineTo(6.0, 12.5);
+    tick.lineTo(14.0, 3.5);
+    const QPen outline(enabled ? QColor(0, 80, 0) : QColor(128, 128, 128), 4.0, Qt::SolidLine,
+                       Qt::RoundCap, Qt::RoundJoin);
+    painter.strokePath(tick, outline);
+    const QPen inner(enabled ? QColor(0, 176, 0) : QColor(240, 240, 240), 2.0, Qt::SolidLine,
+                     Qt::RoundCap, Qt::RoundJoin);
+    painter.strokePath(tick, inner);
+    return pixmap;
+}
+
+} // namespace
+
+TBitBtn::TBitBtn(TForm* Owner) : TControl(Owner, new QPushButton), form_(*Owner) {
+    QPushButton& button = AsButton(Handle());
+    button.setAutoDefault(false);
+    QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
+}
+
+std::string TBitBtn::Caption() const { return AsButton(Handle()).text().toStdString(); }
+
+void TBitBtn::SetCaption(const std::string& caption) {
+    AsButton(Handle()).setText(QString::fromStdString(caption));
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+    kind_ = kind;
+    QPushButton& button = AsButton(Handle());
+    if (kind == bkOK) {
+        button.setText(QStringLiteral("OK"));
+        QIcon glyph;
+        glyph.addPixmap(CheckGlyph(true), QIcon::Normal);
+        glyph.addPixmap(CheckGlyph(false), QIcon::Disabled);
+        button.setIcon(glyph);
+        form_.SetDefaultButton(this);
+    } else {
+        button.setIcon(QIcon());
+        if (form_.DefaultButton() == this) {
+            form_.SetDefaultButton(nullptr);
+        }
+    }
+}
+
+void TBitBtn::SetEnabled(bool enabled) {
+    if (!enabled && Handle()->hasFocus()) {
+        Handle()->clearFocus();
+    }
+    TControl::SetEnabled(enabled);
+}

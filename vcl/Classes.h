@@ -1,0 +1,44 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+// Root of the layer's class tree: what an event's Sender points at.
+class TObject {
+public:
+    TObject() = default;
+    TObject(const TObject&) = delete;
+    TObject& operator=(const TObject&) = delete;
+    virtual ~TObject() = default;
+};
+
+using TNotifyEvent = std::function<void(TObject* Sender)>;
+// Key is the typed character; a handler that sets it to 0 keeps the key from the focused control.
+using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
+
+// A component owns the components created with it as their owner and destroys them, newest
+// first, when it is destroyed itself.
+class TComponent : public TObject {
+public:
+    explicit TComponent(TComponent* Owner);
+    ~TComponent() override;
+
+    TComponent* Owner() const { return owner_; }
+    int Tag = 0;
+
+    // Runs BeforeDestruction, then deletes the component. Owners free their components this way.
+    void Free();
+
+protected:
+    // Called once, before any destructor runs, while the whole object is still intact.
+    virtual void BeforeDestruction() {}
+    void DestroyComponents();
+
+private:
+    TComponent* owner_;
+    std::vector<TComponent*> components_; // owned
+};
+
+// Calls an event handler; an exception it throws is shown in the standard error box, and the
+// caller carries on. Qt frames must never be unwound by an exception.
+void DispatchEvent(const std::function<void()>& call);

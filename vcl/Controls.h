@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "Classes.h"
+#include "Graphics.h"
+
+class QWidget;
+class TForm;
+
+// A control on a form: a Qt widget placed at Left, Top in the form's client area. Controls
+// created later lie on top of earlier ones. The form owns both the control and its widget.
+class TControl : public TComponent {
+public:
+    ~TControl() override;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetLeft(int left);
+    void SetTop(int top);
+    void SetBounds(int left, int top, int width, int height);
+
+    // A hidden control is not painted and gets no mouse input.
+    bool Visible() const;
+    void SetVisible(bool visible);
+    bool Enabled() const;
+    virtual void SetEnabled(bool enabled);
+
+    // Runs OnClick as a user's click would.
+    void Click();
+    TNotifyEvent OnClick;
+
+    // The widget behind the control, for the layer itself and for tests.
+    QWidget* Handle() const { return widget_; }
+
+protected:
+    // widget becomes a child of the form's client area.
+    TControl(TForm* owner, QWidget* widget);
+
+private:
+    QWidget* widget_;
+};

@@ -1,0 +1,289 @@
+#include "Forms.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFont>
+#include <QKeyEvent>
+#include <QMessageBox>
+#include <QPalette>
+#include <QScrollArea>
+#include <QShowEvent>
+#include <QTimer>
+
+#include <algorithm>
+#include <set>
+
+#include "Buttons.h"
+
+TApplication* Application = nullptr;
+
+namespace {
+
+// The frame the designed outer size allows for: borders of 8 pixels and a 31-pixel caption.
+constexpr int frameWidth = 16;
+constexpr int frameHeight = 39;
+
+// The typed character of a key press, or 0 when the press types none or several.
+char32_t TypedCharacter(const QKeyEvent& event) {
+    const QList<uint> text = event.text().toUcs4();
+    return text.size() == 1 ? static_cast<char32_t>(text.front()) : U'\0';
+}
+
+} // namespace
+
+// The window of a form: scrolls its client area once it is smaller than the controls need.
+class FormWindow : public QScrollArea {
+public:
+    explicit FormWindow(TForm& form) : form_(form) {
+        setFrameShape(QFrame::NoFrame);
+        setFocusPolicy(Qt::NoFocus);
+        setWidgetResizable(true);
+        auto* client = new QWidget;
+        client->setAutoFillBackground(true);
+        setWidget(client);
+    }
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QScrollArea::showEvent(event);
+        form_.DoShow();
+    }
+
+    void closeEvent(QCloseEvent* event) override {
+        QScrollArea::closeEvent(event);
+        form_.DoClose();
+    }
+
+private:
+    TForm& form_;
+};
+
+// Sees each key press once, where it is delivered: at the focus widget, or at the form's
+// window when nothing has the focus. Keys addressed to other windows (an error box) pass by.
+class KeyPreviewFilter : public QObject {
+public:
+    explicit KeyPreviewFilter(TForm& form) : form_(form) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const bool press = event->type() == QEvent::KeyPress;
+        if ((!press && event->type() != QEvent::KeyRelease) || !IsAddressedToForm(watched)) {
+            return false;
+        }
+        const auto& key = static_cast<const QKeyEvent&>(*event);
+        if (!press) {
+            // The release of a consumed key is kept from the focused control too.
+            if (consumed_.count(key.key()) == 0) {
+                return false;
+            }
+            if (!key.isAutoRepeat()) {
+                consumed_.erase(key.key());
+            }
+            return true;
+        }
+        if (IsPlainEnter(key)) {
+            consumed_.insert(key.key());
+            TBitBtn* button = form_.DefaultButton();
+            if (button != nullptr && button->Visible() && button->Enabled()) {
+                button->Click();
+            }
+            return true;
+        }
+        char32_t typed = TypedCharacter(key);
+        if (typed == U'\0' || !form_.KeyPreview() || !form_.DoKeyPress(typed)) {
+            return false;
+        }
+        consumed_.insert(key.key());
+        return true;
+    }
+
+private:
+    bool IsAddressedToForm(QObject* watched) const {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        if (widget == nullptr || widget->window() != form_.Handle()) {
+            return false;
+        }
+        QWidget* focus = form_.Handle()->focusWidget();
+        return widget == (focus != nullptr ? focus : form_.Handle());
+    }
+
+    static bool IsPlainEnter(const QKeyEvent& key) {
+        constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
+               (key.modifiers() & chords) == 0;
+    }
+
+    TForm& form_;
+    std::set<int> consumed_;
+};
+
+TForm::TForm(TComponent* Owner)
+    : TComponent(Owner), window_(std::make_unique<FormWindow>(*this)),
+      keyPreviewFilter_(std::make_unique<KeyPreviewFilter>(*this)) {
+    QApplication::instance()->installEventFilter(keyPreviewFilter_.get());
+}
+
+TForm::~TForm() {
+    // Controls go first, while the client area that holds their widgets still exists.
+    DestroyComponents();
+    QApplication::instance()->removeEventFilter(keyPreviewFilter_.get());
+}
+
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+
+void TForm::SetCaption(const std::string& caption) {
+    window_->setWindowTitle(QString::fromStdString(caption));
+}
+
+void TForm::SetColor(TColor color) {
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::Window, ToQColor(color));
+    window_->setPalette(palette);
+    window_->widget()->setPalette(palette);
+}
+
+void TForm::SetFont(const TFont& font) {
+    window_->setFont(ToQFont(font));
+    QPalette palette = window_->palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    window_->setPalette(palette);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height) {
+    window_->move(left, top);
+    window_->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+}
+
+void TForm::Show() { window_->show(); }
+void TForm::Hide() { window_->hide(); }
+void TForm::Close() { window_->close(); }
+
+QWidget* TForm::Handle() const { return window_.get(); }
+QWidget* TForm::ClientArea() const { return window_->widget(); }
+
+void TForm::BeforeDestruction() {
+    if (destroyed_) {
+        return;
+    }
+    destroyed_ = true;
+    window_->hide();
+    if (OnDestroy) {
+        DispatchEvent([this] { OnDestroy(this); });
+    }
+}
+
+void TForm::DoShow() {
+    if (shown_) {
+        return; // restoring a minimised window shows it again
+    }
+    shown_ = true;
+    // The client area is as large as the controls need; below that the window scrolls.
+    QSize extent;
+    for (const QWidget* child : ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        extent = extent.expandedTo(QSize(child->geometry().right() + 1,
+                                         child->geometry().bottom() + 1));
+    }
+    ClientArea()->setMinimumSize(extent);
+    if (OnShow) {
+        DispatchEvent([this] { OnShow(this); });
+    }
+}
+
+void TForm::DoClose() {
+    if (Application != nullptr && Application->MainForm() == this) {
+        QCoreApplication::quit();
+    }
+}
+
+bool TForm::DoKeyPress(char32_t& key) {
+    if (OnKeyPress) {
+        DispatchEvent([this, &key] { OnKeyPress(this, key); });
+    }
+    return key == U'\0';
+}
+
+namespace {
+
+// The last line of defence: an exception that escaped a handler of the layer's own. The box is
+// posted, not opened here, since a modal loop inside notify's catch would re-enter event delivery.
+class GuardedApplication : public QApplication {
+public:
+    using QApplication::QApplication;
+
+    bool notify(QObject* receiver, QEvent* event) override {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const Exception& e) {
+            Post(e.Message);
+        } catch (...) {
+            Post("");
+        }
+        return false;
+    }
+
+private:
+    void Post(const std::string& message) {
+        if (posted_) {
+            return;
+        }
+        posted_ = true;
+        QTimer::singleShot(0, this, [this, message] {
+            if (Application != nullptr) {
+                Application->ShowException(Exception(message));
+            }
+            posted_ = false;
+        });
+    }
+
+    bool posted_ = false;
+};
+
+} // namespace
+
+TApplication::TApplication()
+    : TComponent(nullptr), qt_(std::make_unique<GuardedApplication>(argc_, argv_)) {
+    Application = this;
+    QApplication::setQuitOnLastWindowClosed(false);
+    // The game's Japanese Gothic is asked for by name; these are its metric-compatible faces.
+    const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
+    QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
+    QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+}
+
+TApplication::~TApplication() {
+    DestroyComponents(); // forms need the Qt application
+    Application = nullptr;
+}
+
+void TApplication::SetTitle(const std::string& title) {
+    title_ = title;
+    QApplication::setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::AddForm(TForm* form) {
+    if (mainForm_ == nullptr) {
+        mainForm_ = form;
+    }
+}
+
+void TApplication::Run() {
+    if (mainForm_ == nullptr) {
+        return;
+    }
+    mainForm_->Show();
+    QApplication::exec();
+    mainForm_->Hide();
+}
+
+std::string ExceptionText(const std::string& message) {
+    if (message.empty() || static_cast<unsigned char>(message.back()) <= '.') {
+        return message;
+    }
+    return message + ".";
+}
+
+void TApplication::ShowException(const Exception& exception) {
+    QMessageBox box(QMessageBox::Critical, QString::fromStdString(title_),
+                    QString::fromStdString(ExceptionText(exception.Message)), QMessageBox::Ok);
+    box.exec();
+}

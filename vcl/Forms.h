@@ -1,0 +1,114 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "Classes.h"
+#include "Graphics.h"
+#include "SysUtils.h"
+
+class QWidget;
+class TBitBtn;
+class FormWindow;
+class KeyPreviewFilter;
+
+// A top-level window. Its Caption is exactly the title bar's text. Controls sit at fixed
+// positions in its client area, which scrolls once the window is smaller than they need.
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetColor(TColor color);
+    void SetFont(const TFont& font);
+    // Position and outer size of the window, frame included.
+    void SetBounds(int left, int top, int width, int height);
+    // With KeyPreview, OnKeyPress sees every typed character before the focused control does.
+    void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
+    bool KeyPreview() const { return keyPreview_; }
+
+    // Enter without Shift, Ctrl or Alt clicks the default button while it is visible and
+    // enabled; Enter is never a typed character.
+    TBitBtn* DefaultButton() const { return defaultButton_; }
+    void SetDefaultButton(TBitBtn* button) { defaultButton_ = button; }
+
+    void Show();
+    void Hide();
+    void Close();
+
+    // Runs once, when the window is first shown, before its first paint.
+    TNotifyEvent OnShow;
+    // Runs once, when the form is freed, before any of its controls is destroyed.
+    TNotifyEvent OnDestroy;
+    TKeyPressEvent OnKeyPress;
+
+    QWidget* Handle() const;
+    QWidget* ClientArea() const;
+
+protected:
+    void BeforeDestruction() override;
+
+private:
+    friend class FormWindow;
+    friend class KeyPreviewFilter;
+    void DoShow();
+    void DoClose();
+    // Returns true when the key was consumed.
+    bool DoKeyPress(char32_t& key);
+
+    std::unique_ptr<FormWindow> window_;
+    std::unique_ptr<KeyPreviewFilter> keyPreviewFilter_;
+    TBitBtn* defaultButton_ = nullptr;
+    bool keyPreview_ = false;
+    bool shown_ = false;
+    bool destroyed_ = false;
+};
+
+class QApplication;
+
+// The program as a whole: owns the Qt application and the forms, runs the message loop, and
+// shows errors in the standard box.
+class TApplication : public TComponent {
+public:
+    // The program takes no command-line arguments; the platform comes from the environment.
+    TApplication();
+    ~TApplication() override;
+
+    void Initialize() {}
+    std::string Title() const { return title_; }
+    // The program's name on the desktop and the caption of error boxes; never a window title.
+    void SetTitle(const std::string& title);
+
+    // Creates a form owned by the application; the first one is the main form, created hidden.
+    template <class T> void CreateForm(T*& reference) {
+        reference = new T(this);
+        AddForm(reference);
+    }
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main form and handles messages until it is closed.
+    void Run();
+
+    // A message box with a stop icon, the title as caption and the message as text; a full stop
+    // is added unless the message is empty or ends in a character up to '.'.
+    void ShowException(const Exception& exception);
+
+private:
+    void AddForm(TForm* form);
+
+    // Qt keeps references to the argument count and vector for the application's lifetime.
+    int argc_ = 1;
+    std::string programName_ = "quorvel";
+    char* argv_[2] = {programName_.data(), nullptr};
+    std::unique_ptr<QApplication> qt_;
+    std::string title_;
+    TForm* mainForm_ = nullptr;
+};
+
+// The one application object, set while a TApplication exists.
+extern TApplication* Application;
+
+// The text the standard error box shows for a message.
+std::string ExceptionText(const std::string& message);

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class QColor;
+class QFont;
+class QImage;
+class QWidget;
+
+// A colour as 0x00BBGGRR (low byte red). Values with the top bit set name a colour of the
+// desktop's palette instead (clBtnFace, clWindowText).
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clAqua = 0xFFFF00;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clPurple = 0x800080;
+inline constexpr TColor clYellow = 0x00FFFF;
+inline constexpr TColor clWhite = 0xFFFFFF;
+inline constexpr TColor clWindowText = 0x80000008;
+inline constexpr TColor clBtnFace = 0x8000000F;
+
+QColor ToQColor(TColor color);
+
+// Height > 0 asks for a character cell (ascent plus descent) of that many pixels, Height < 0 for
+// characters of that many pixels without internal leading, 0 for the desktop's default size.
+struct TFont {
+    std::string Name;
+    int Height = 0;
+    TColor Color = clWindowText;
+};
+
+// The Qt font for a TFont: the largest pixel size whose cell fits a positive height.
+QFont ToQFont(const TFont& font);
+
+struct TBrush {
+    TColor Color = clWhite;
+};
+
+// Always one pixel wide and solid.
+struct TPen {
+    TColor Color = clBlack;
+};
+
+// Draws on an image's picture in the picture's own (logical) pixels. The brush, pen and font
+// keep their values between calls.
+class TCanvas {
+public:
+    // picture is owned by the control; repaint is the widget shown with it.
+    TCanvas(QImage& picture, QWidget& repaint);
+    ~TCanvas();
+    TCanvas(const TCanvas&) = delete;
+    TCanvas& operator=(const TCanvas&) = delete;
+
+    TBrush Brush;
+    TPen Pen;
+    TFont Font;
+
+    // Filled with the brush, outlined with the pen; the right and bottom edges are exclusive.
+    void Rectangle(int x1, int y1, int x2, int y2);
+    int TextWidth(const std::string& text) const;
+    int TextHeight(const std::string& text) const;
+    // (x, y) is the top-left of the text cell, whose background is filled with the brush colour.
+    void TextOut(int x, int y, const std::string& text);
+
+private:
+    const QFont& CurrentFont() const;
+
+    QImage& picture_;
+    QWidget& repaint_;
+    // The Qt font of the last TFont used: resolving a cell height measures several sizes.
+    mutable TFont resolvedFor_;
+    mutable std::unique_ptr<QFont> resolved_;
+};

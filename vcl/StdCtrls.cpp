@@ -1,0 +1,61 @@
+#include "StdCtrls.h"
+
+#include <QLabel>
+#include <QPalette>
+
+namespace {
+
+QLabel& AsLabel(QWidget* widget) { return *static_cast<QLabel*>(widget); }
+
+QLabel* NewLabel() {
+    auto* label = new QLabel;
+    label->setTextFormat(Qt::PlainText); // a caption is never markup
+    label->setWordWrap(false);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setAutoFillBackground(true);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, ToQColor(clBtnFace));
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TLabel::TLabel(TForm* Owner) : TControl(Owner, NewLabel()) {}
+
+std::string TLabel::Caption() const { return AsLabel(Handle()).text().toStdString(); }
+
+void TLabel::SetCaption(const std::string& caption) {
+    AsLabel(Handle()).setText(QString::fromStdString(caption));
+    FitText();
+}
+
+void TLabel::SetAlignment(TAlignment alignment) {
+    Qt::Alignment horizontal = Qt::AlignLeft;
+    if (alignment == taCenter) {
+        horizontal = Qt::AlignHCenter;
+    } else if (alignment == taRightJustify) {
+        horizontal = Qt::AlignRight;
+    }
+    AsLabel(Handle()).setAlignment(horizontal | Qt::AlignTop);
+}
+
+void TLabel::SetAutoSize(bool autoSize) {
+    autoSize_ = autoSize;
+    FitText();
+}
+
+void TLabel::SetFont(const TFont& font) {
+    QLabel& label = AsLabel(Handle());
+    label.setFont(ToQFont(font));
+    QPalette palette = label.palette();
+    palette.setColor(QPalette::WindowText, ToQColor(font.Color));
+    label.setPalette(palette);
+    FitText();
+}
+
+void TLabel::FitText() {
+    if (autoSize_) {
+        Handle()->resize(Handle()->sizeHint());
+    }
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "Controls.h"
+
+enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+// A text on the form: each line aligned by Alignment, the block at the top, a line feed starts
+// a new line, no word wrap. Its box is filled with the form colour.
+class TLabel : public TControl {
+public:
+    explicit TLabel(TForm* Owner);
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetAlignment(TAlignment alignment);
+    // With AutoSize the label takes the size of its text; without it keeps its bounds.
+    void SetAutoSize(bool autoSize);
+    void SetFont(const TFont& font);
+
+private:
+    void FitText();
+
+    bool autoSize_ = true;
+};
