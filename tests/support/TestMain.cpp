@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "Forms.h"
+#include "vcl/Forms.h"
 
 // One application for the whole suite, on Qt's offscreen platform unless a platform is named.
 int main(int argc, char** argv) {

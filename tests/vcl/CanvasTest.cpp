@@ -6,8 +6,8 @@
 
 #include <memory>
 
-#include "ExtCtrls.h"
-#include "Forms.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
 
 namespace {
 

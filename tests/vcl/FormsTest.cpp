@@ -10,10 +10,10 @@
 #include <memory>
 #include <string>
 
-#include "Buttons.h"
+#include "vcl/Buttons.h"
 #include "ErrorBox.h"
-#include "ExtCtrls.h"
-#include "Forms.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
 
 namespace {
 

@@ -1,0 +1,26 @@
+#pragma once
+
+class TImage;
+
+// One card of the table and the image it is shown on. Every change of the colour, number or the
+// two flags is followed by Draw, so the image always shows the card.
+class TCard {
+public:
+    // A negative color or number asks for a random one; the colour is drawn first.
+    TCard(TImage* image, int color, int number);
+
+    // Deals the card afresh for a new game: back in the hand, resting.
+    void Redeal();
+    // Shows the card on its image: hidden when played, lifted when selected.
+    void Draw();
+
+    int ColorIndex;
+    int Number;
+    TImage* Image; // not owned: the window owns its images
+    int HomeLeft;
+    int HomeTop;
+    bool Selected;
+    bool InHand;
+};
+
+static_assert(sizeof(int) == 4, "card fields are 32-bit integers");

@@ -1,0 +1,14 @@
+#include "model/Palette.h"
+
+#include <array>
+
+TColor CardFaceColor(int colorIndex) {
+    constexpr std::array<TColor, 8> faces{clBlack, clBlue,   clLime,   clAqua,
+                                          clRed,   clPurple, clYellow, clWhite};
+    if (colorIndex < 0 || colorIndex >= static_cast<int>(faces.size())) {
+        return clWhite;
+    }
+    return faces[static_cast<std::size_t>(colorIndex)];
+}
+
+TColor CardTextColor(int colorIndex) { return colorIndex == 0 ? clWhite : clBlack; }

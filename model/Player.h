@@ -1,0 +1,25 @@
+#pragma once
+
+class TCard;
+
+// One side of the table: five card slots and the side's counters. A slot always holds the
+// same card, shown on the same image.
+class TPlayer {
+public:
+    TPlayer() = default;
+    ~TPlayer();
+    TPlayer(const TPlayer&) = delete;
+    TPlayer& operator=(const TPlayer&) = delete;
+
+    // Deals every card afresh; the games won are kept.
+    void NewGame();
+    // The rival's choice: one in-hand card at random and every other in-hand card of its colour.
+    void AutoSelect();
+
+    TCard* Card[5] = {}; // owned
+    int CardsLeft = 5;
+    int SelCount = 0;
+    int SelColor = 0; // meaningful only while SelCount > 0
+    int Points = 0;
+    int Wins = 0;
+};

@@ -1,0 +1,138 @@
+// The table controller: deals the table when the window is first shown and runs the OK action,
+// which moves the table through its phases. In the selection phase OK resolves the round (the
+// rival answers, the round is judged: more cards win, then the larger sum, else a draw); in the
+// result phase it clears the played cards and opens the next round or ends the game; after the
+// game it deals a new one.
+
+#include "model/Card.h"
+#include "model/Player.h"
+#include "ui/Unit2.h"
+
+namespace {
+
+int SelectedSum(const TPlayer& hand) {
+    int sum = 0;
+    for (const TCard* card : hand.Card) {
+        if (card->Selected) {
+            sum += card->Number;
+        }
+    }
+    return sum;
+}
+
+// A selected card leaves the hand and vanishes.
+void Play(TPlayer& hand, TCard& card) {
+    if (!card.Selected) {
+        return;
+    }
+    card.Selected = false;
+    card.InHand = false;
+    --hand.CardsLeft;
+    card.Draw();
+}
+
+} // namespace
+
+void TForm2::FormShow(TObject* /*Sender*/) {
+    Player = new TPlayer;
+    Rival = new TPlayer;
+    TImage* const playerImages[] = {imgCardP0, imgCardP1, imgCardP2, imgCardP3, imgCardP4};
+    TImage* const rivalImages[] = {imgCardE0, imgCardE1, imgCardE2, imgCardE3, imgCardE4};
+    for (int slot = 0; slot < 5; ++slot) {
+        Player->Card[slot] = new TCard(playerImages[slot], -1, -1);
+    }
+    for (int slot = 0; slot < 5; ++slot) {
+        Rival->Card[slot] = new TCard(rivalImages[slot], -1, -1);
+    }
+    ShowScore();
+    NewRound();
+}
+
+void TForm2::FormDestroy(TObject* /*Sender*/) {
+    delete Player;
+    Player = nullptr;
+    delete Rival;
+    Rival = nullptr;
+}
+
+void TForm2::btnOKClick(TObject* /*Sender*/) {
+    switch (Phase) {
+    case phSelect: {
+        if (Player->SelCount <= 0) {
+            return;
+        }
+        Rival->AutoSelect();
+        TPlayer* const winner = Judge(Player, Rival);
+        if (winner == Player) {
+            CenterLabel->SetCaption("Win");
+        } else if (winner == Rival) {
+            CenterLabel->SetCaption("Lose");
+        } else {
+            CenterLabel->SetCaption("Draw");
+        }
+        if (winner != nullptr) {
+            ++winner->Points;
+        }
+        ShowScore();
+        Phase = phResult;
+        btnOK->SetEnabled(true);
+        break;
+    }
+    case phResult:
+        for (int slot = 0; slot < 5; ++slot) {
+            Play(*Player, *Player->Card[slot]);
+            Play(*Rival, *Rival->Card[slot]);
+        }
+        if (Player->CardsLeft == 0 || Rival->CardsLeft == 0) {
+            GameSet();
+        } else {
+            NewRound();
+        }
+        break;
+    case phGameSet:
+        Player->NewGame();
+        Rival->NewGame();
+        NewRound();
+        break;
+    default: // phIdle: the table is not dealt yet
+        break;
+    }
+}
+
+TPlayer* TForm2::Judge(TPlayer* a, TPlayer* b) {
+    if (a->SelCount != b->SelCount) {
+        return a->SelCount > b->SelCount ? a : b;
+    }
+    const int sumA = SelectedSum(*a);
+    const int sumB = SelectedSum(*b);
+    if (sumA == sumB) {
+        return nullptr;
+    }
+    return sumA > sumB ? a : b;
+}
+
+void TForm2::NewRound() {
+    Player->SelCount = 0;
+    btnOK->SetEnabled(false);
+    CenterLabel->SetCaption("Ready");
+    ShowScore();
+    Phase = phSelect;
+}
+
+void TForm2::GameSet() {
+    Player->SelCount = 0;
+    btnOK->SetEnabled(true);
+    std::string text = "GAME SET\n";
+    if (Player->Points > Rival->Points) {
+        text += "You Win!";
+        ++Player->Wins;
+    } else if (Player->Points < Rival->Points) {
+        text += "You Lose...";
+        ++Rival->Wins;
+    } else {
+        text += "Drawn Game.";
+    }
+    CenterLabel->SetCaption(text);
+    ShowScore();
+    Phase = phGameSet;
+}

@@ -1,0 +1,99 @@
+#include "ui/Unit2.h"
+
+#include <ctime>
+
+#include "model/Card.h"
+#include "model/Player.h"
+#include "model/Random.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+// The window's fonts: a Japanese proportional Gothic, 12 pixels for the window, 43 for the label.
+const char* const windowFace = "ＭＳ Ｐゴシック";
+
+struct CardImageSlot {
+    TImage* TForm2::*image;
+    int left;
+    int top;
+    int tag;
+};
+
+// Created in this order: the rival's row on top, then the player's row, shifted 8 pixels right.
+// Tags 0..4 are the player's slots, 5..9 the rival's.
+constexpr CardImageSlot cardImageSlots[] = {
+    {&TForm2::imgCardE0, 72, 56, 5},   {&TForm2::imgCardE1, 152, 56, 6},
+    {&TForm2::imgCardE2, 232, 56, 7},  {&TForm2::imgCardE3, 312, 56, 8},
+    {&TForm2::imgCardE4, 392, 56, 9},  {&TForm2::imgCardP0, 80, 280, 0},
+    {&TForm2::imgCardP1, 160, 280, 1}, {&TForm2::imgCardP2, 240, 280, 2},
+    {&TForm2::imgCardP3, 320, 280, 3}, {&TForm2::imgCardP4, 400, 280, 4},
+};
+constexpr int cardWidth = 73;
+constexpr int cardHeight = 105;
+constexpr int firstRivalTag = 5;
+
+// The slot a typed character stands for: the bottom letter row Z X C V B for the left hand,
+// the home row H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
+int SlotOfKey(char32_t key) {
+    switch (key) {
+    case U'Z': case U'z': case U'H': case U'h': return 0;
+    case U'X': case U'x': case U'J': case U'j': return 1;
+    case U'C': case U'c': case U'K': case U'k': return 2;
+    case U'V': case U'v': case U'L': case U'l': return 3;
+    case U'B': case U'b': case U';': case U'+': return 4;
+    default: return -1;
+    }
+}
+
+} // namespace
+
+TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
+    SetBounds(233, 154, 542, 506);
+    SetCaption("Form2");
+    SetColor(clBtnFace);
+    SetFont({windowFace, -12, clWindowText});
+    SetKeyPreview(true);
+    OnShow = [this](TObject* sender) { FormShow(sender); };
+    OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+    OnKeyPress = [this](TObject* sender, char32_t& key) { FormKeyPress(sender, key); };
+
+    CenterLabel = new TLabel(this);
+    CenterLabel->SetAlignment(taCenter);
+    CenterLabel->SetAutoSize(false);
+    CenterLabel->SetBounds(72, 176, 393, 97);
+    CenterLabel->SetFont({windowFace, -43, clWindowText});
+    CenterLabel->SetCaption("Ready");
+
+    for (const CardImageSlot& slot : cardImageSlots) {
+        auto* image = new TImage(this);
+        image->SetBounds(slot.left, slot.top, cardWidth, cardHeight);
+        image->Tag = slot.tag;
+        if (slot.tag < firstRivalTag) {
+            image->OnClick = [this](TObject* sender) { imgCardClick(sender); };
+        }
+        this->*slot.image = image;
+    }
+
+    btnOK = new TBitBtn(this);
+    btnOK->SetBounds(80, 396, 393, 33);
+    btnOK->SetKind(bkOK);
+    btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
+
+    RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
+}
+
+// A space runs the OK action whatever the phase and whatever has the focus; it is consumed so
+// that a focused OK button does not click a second time. Slot keys act like a click on the
+// player's card of that slot and go on to the focused control.
+void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
+    if (Key == U' ') {
+        btnOKClick(btnOK);
+        Key = 0;
+        return;
+    }
+    const int slot = SlotOfKey(Key);
+    if (slot >= 0 && Player != nullptr) {
+        imgCardClick(Player->Card[slot]->Image);
+    }
+}

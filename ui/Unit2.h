@@ -1,0 +1,57 @@
+#pragma once
+
+#include "vcl/Buttons.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+class TPlayer;
+
+// Table phases.
+inline constexpr int phIdle = 0;    // window made, table not dealt yet
+inline constexpr int phSelect = 1;  // the player chooses cards
+inline constexpr int phResult = 2;  // round judged, both selections still lifted
+inline constexpr int phGameSet = 3; // game over
+
+// The game's one window. The layout, its events and the keyboard map live in ui/; the game
+// rules (the table controller) are defined in table/ and reach the window only through the OK
+// button's enabled state, the centre label's text and the caption.
+class TForm2 : public TForm {
+public:
+    explicit TForm2(TComponent* Owner);
+
+    // Controls, owned by the form.
+    TImage* imgCardE0;
+    TImage* imgCardE1;
+    TImage* imgCardE2;
+    TImage* imgCardE3;
+    TImage* imgCardE4;
+    TImage* imgCardP0;
+    TImage* imgCardP1;
+    TImage* imgCardP2;
+    TImage* imgCardP3;
+    TImage* imgCardP4;
+    TBitBtn* btnOK;
+    TLabel* CenterLabel;
+
+    // Event handlers.
+    void FormShow(TObject* Sender);
+    void FormDestroy(TObject* Sender);
+    void imgCardClick(TObject* Sender);
+    void btnOKClick(TObject* Sender);
+    void FormKeyPress(TObject* Sender, char32_t& Key);
+
+private:
+    friend struct TableInspector; // lets tests read the table's state
+
+    TPlayer* Judge(TPlayer* a, TPlayer* b);
+    void NewRound();
+    void GameSet();
+    void ShowScore();
+
+    TPlayer* Player = nullptr; // owned
+    TPlayer* Rival = nullptr;  // owned
+    int Phase = phIdle;
+};
+
+extern TForm2* Form2;
