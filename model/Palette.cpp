@@ -11,4 +11,6 @@ TColor CardFaceColor(int colorIndex) {
     return faces[static_cast<std::size_t>(colorIndex)];
 }
 
-TColor CardTextColor(int colorIndex) { return colorIndex == 0 ? clWhite : clBlack; }
+TColor CardTextColor(int colorIndex) {
+    return colorIndex == 0 ? clWhite : clBlack;
+}

@@ -24,8 +24,14 @@ std::int32_t Draw() {
 
 } // namespace
 
-void RandomSeed(std::uint32_t seed) { Source().generator.seed(seed); }
+void RandomSeed(std::uint32_t seed) {
+    Source().generator.seed(seed);
+}
 
-int RandomBelow(int n) { return n > 0 ? Draw() % n : 0; }
+int RandomBelow(int n) {
+    return n > 0 ? Draw() % n : 0;
+}
 
-void RandomScript(std::function<std::int32_t()> script) { Source().script = std::move(script); }
+void RandomScript(std::function<std::int32_t()> script) {
+    Source().script = std::move(script);
+}

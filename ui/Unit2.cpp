@@ -37,12 +37,33 @@ constexpr int firstRivalTag = 5;
 // the home row H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
 int SlotOfKey(char32_t key) {
     switch (key) {
-    case U'Z': case U'z': case U'H': case U'h': return 0;
-    case U'X': case U'x': case U'J': case U'j': return 1;
-    case U'C': case U'c': case U'K': case U'k': return 2;
-    case U'V': case U'v': case U'L': case U'l': return 3;
-    case U'B': case U'b': case U';': case U'+': return 4;
-    default: return -1;
+    case U'Z':
+    case U'z':
+    case U'H':
+    case U'h':
+        return 0;
+    case U'X':
+    case U'x':
+    case U'J':
+    case U'j':
+        return 1;
+    case U'C':
+    case U'c':
+    case U'K':
+    case U'k':
+        return 2;
+    case U'V':
+    case U'v':
+    case U'L':
+    case U'l':
+        return 3;
+    case U'B':
+    case U'b':
+    case U';':
+    case U'+':
+        return 4;
+    default:
+        return -1;
     }
 }
 

@@ -10,7 +10,9 @@
 
 namespace {
 
-QPushButton& AsButton(QWidget* widget) { return *static_cast<QPushButton*>(widget); }
+QPushButton& AsButton(QWidget* widget) {
+    return *static_cast<QPushButton*>(widget);
+}
 
 // The check mark of an OK button, drawn at 2x so it stays sharp on scaled screens: a green tick
 // with a dark outline, or only a grey outline while the button is disabled.
@@ -43,7 +45,9 @@ TBitBtn::TBitBtn(TForm* Owner) : TControl(Owner, new QPushButton), form_(*Owner)
     QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });
 }
 
-std::string TBitBtn::Caption() const { return AsButton(Handle()).text().toStdString(); }
+std::string TBitBtn::Caption() const {
+    return AsButton(Handle()).text().toStdString();
+}
 
 void TBitBtn::SetCaption(const std::string& caption) {
     AsButton(Handle()).setText(QString::fromStdString(caption));

@@ -10,25 +10,47 @@ TControl::TControl(TForm* owner, QWidget* widget) : TComponent(owner), widget_(w
 }
 
 // The form's client area is still alive here: a form frees its controls before its window.
-TControl::~TControl() { delete widget_; }
+TControl::~TControl() {
+    delete widget_;
+}
 
-int TControl::Left() const { return widget_->x(); }
-int TControl::Top() const { return widget_->y(); }
-int TControl::Width() const { return widget_->width(); }
-int TControl::Height() const { return widget_->height(); }
+int TControl::Left() const {
+    return widget_->x();
+}
+int TControl::Top() const {
+    return widget_->y();
+}
+int TControl::Width() const {
+    return widget_->width();
+}
+int TControl::Height() const {
+    return widget_->height();
+}
 
-void TControl::SetLeft(int left) { widget_->move(left, widget_->y()); }
-void TControl::SetTop(int top) { widget_->move(widget_->x(), top); }
+void TControl::SetLeft(int left) {
+    widget_->move(left, widget_->y());
+}
+void TControl::SetTop(int top) {
+    widget_->move(widget_->x(), top);
+}
 
 void TControl::SetBounds(int left, int top, int width, int height) {
     widget_->setGeometry(left, top, width, height);
 }
 
-bool TControl::Visible() const { return !widget_->isHidden(); }
-void TControl::SetVisible(bool visible) { widget_->setVisible(visible); }
+bool TControl::Visible() const {
+    return !widget_->isHidden();
+}
+void TControl::SetVisible(bool visible) {
+    widget_->setVisible(visible);
+}
 
-bool TControl::Enabled() const { return widget_->isEnabled(); }
-void TControl::SetEnabled(bool enabled) { widget_->setEnabled(enabled); }
+bool TControl::Enabled() const {
+    return widget_->isEnabled();
+}
+void TControl::SetEnabled(bool enabled) {
+    widget_->setEnabled(enabled);
+}
 
 void TControl::Click() {
     if (OnClick) {

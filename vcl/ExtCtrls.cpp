@@ -54,7 +54,9 @@ TImage::TImage(TForm* Owner) : TControl(Owner, new ImageWidget(*this)) {}
 
 TImage::~TImage() = default;
 
-ImageWidget& TImage::Widget() const { return *static_cast<ImageWidget*>(Handle()); }
+ImageWidget& TImage::Widget() const {
+    return *static_cast<ImageWidget*>(Handle());
+}
 
 TCanvas* TImage::Canvas() {
     if (!canvas_) {

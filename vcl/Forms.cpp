@@ -129,7 +129,9 @@ TForm::~TForm() {
     QApplication::instance()->removeEventFilter(keyPreviewFilter_.get());
 }
 
-std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
+std::string TForm::Caption() const {
+    return window_->windowTitle().toStdString();
+}
 
 void TForm::SetCaption(const std::string& caption) {
     window_->setWindowTitle(QString::fromStdString(caption));
@@ -154,12 +156,22 @@ void TForm::SetBounds(int left, int top, int width, int height) {
     window_->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
 }
 
-void TForm::Show() { window_->show(); }
-void TForm::Hide() { window_->hide(); }
-void TForm::Close() { window_->close(); }
+void TForm::Show() {
+    window_->show();
+}
+void TForm::Hide() {
+    window_->hide();
+}
+void TForm::Close() {
+    window_->close();
+}
 
-QWidget* TForm::Handle() const { return window_.get(); }
-QWidget* TForm::ClientArea() const { return window_->widget(); }
+QWidget* TForm::Handle() const {
+    return window_.get();
+}
+QWidget* TForm::ClientArea() const {
+    return window_->widget();
+}
 
 void TForm::BeforeDestruction() {
     if (destroyed_) {
@@ -180,8 +192,8 @@ void TForm::DoShow() {
     // The client area is as large as the controls need; below that the window scrolls.
     QSize extent;
     for (const QWidget* child : ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        extent = extent.expandedTo(QSize(child->geometry().right() + 1,
-                                         child->geometry().bottom() + 1));
+        extent =
+            extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
     }
     ClientArea()->setMinimumSize(extent);
     if (OnShow) {

@@ -5,7 +5,9 @@
 
 namespace {
 
-QLabel& AsLabel(QWidget* widget) { return *static_cast<QLabel*>(widget); }
+QLabel& AsLabel(QWidget* widget) {
+    return *static_cast<QLabel*>(widget);
+}
 
 QLabel* NewLabel() {
     auto* label = new QLabel;
@@ -23,7 +25,9 @@ QLabel* NewLabel() {
 
 TLabel::TLabel(TForm* Owner) : TControl(Owner, NewLabel()) {}
 
-std::string TLabel::Caption() const { return AsLabel(Handle()).text().toStdString(); }
+std::string TLabel::Caption() const {
+    return AsLabel(Handle()).text().toStdString();
+}
 
 void TLabel::SetCaption(const std::string& caption) {
     AsLabel(Handle()).setText(QString::fromStdString(caption));

@@ -27,7 +27,9 @@ protected:
     TImage* image;
 };
 
-QRgb Rgb(TColor color) { return ToQColor(color).rgb(); }
+QRgb Rgb(TColor color) {
+    return ToQColor(color).rgb();
+}
 
 TEST_F(CanvasTest, PictureIsMadeWhiteAtTheControlSizeOnFirstUse) {
     TCanvas* canvas = image->Canvas();
@@ -44,9 +46,9 @@ TEST_F(CanvasTest, RectangleFillsWithTheBrushOutlinesWithThePenAndExcludesRightA
     canvas->Pen.Color = clRed;
     canvas->Rectangle(2, 3, 12, 9);
     const QImage picture = Picture();
-    EXPECT_EQ(picture.pixel(2, 3), Rgb(clRed));   // outline, top-left corner
-    EXPECT_EQ(picture.pixel(11, 8), Rgb(clRed));  // outline, last pixel inside
-    EXPECT_EQ(picture.pixel(5, 5), Rgb(clBlue));  // fill
+    EXPECT_EQ(picture.pixel(2, 3), Rgb(clRed));           // outline, top-left corner
+    EXPECT_EQ(picture.pixel(11, 8), Rgb(clRed));          // outline, last pixel inside
+    EXPECT_EQ(picture.pixel(5, 5), Rgb(clBlue));          // fill
     EXPECT_EQ(picture.pixel(12, 5), qRgb(255, 255, 255)); // right edge excluded
     EXPECT_EQ(picture.pixel(5, 9), qRgb(255, 255, 255));  // bottom edge excluded
     EXPECT_EQ(picture.pixel(1, 3), qRgb(255, 255, 255));

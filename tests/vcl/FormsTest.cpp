@@ -10,8 +10,8 @@
 #include <memory>
 #include <string>
 
-#include "vcl/Buttons.h"
 #include "ErrorBox.h"
+#include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
@@ -182,8 +182,7 @@ TEST(Errors, AnExceptionInAHandlerIsShownAndTheLoopGoesOn) {
     form->Show();
     const ErrorBoxWatcher watcher;
     for (int i = 0; i < 3; ++i) {
-        QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10),
-                          1000);
+        QTest::mouseClick(form->Handle()->windowHandle(), Qt::LeftButton, {}, QPoint(10, 10), 1000);
     }
     EXPECT_EQ(clicks, 3);
     ASSERT_EQ(watcher.Boxes().size(), 2);
@@ -197,15 +196,12 @@ TEST(Errors, FullStopIsAddedUnlessTheMessageEndsInAFullStopOrLower) {
         std::string message;
         std::string shown;
     } cases[] = {
-        {"", ""},
-        {"Out of memory", "Out of memory."},
-        {"Done.", "Done."},
-        {"Why?", "Why?."},
-        {"a,", "a,"},        // ',' is below '.'
-        {"a-", "a-"},        // '-' too
-        {"a/", "a/."},       // '/' is above
-        {"tab\t", "tab\t"},
-        {"カード", "カード."},
+        {"", ""},           {"Out of memory", "Out of memory."},
+        {"Done.", "Done."}, {"Why?", "Why?."},
+        {"a,", "a,"},  // ',' is below '.'
+        {"a-", "a-"},  // '-' too
+        {"a/", "a/."}, // '/' is above
+        {"tab\t", "tab\t"}, {"カード", "カード."},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(ExceptionText(c.message), c.shown) << '"' << c.message << '"';

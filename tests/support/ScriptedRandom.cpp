@@ -1,0 +1,23 @@
+#include "ScriptedRandom.h"
+
+#include "model/Random.h"
+
+ScriptedRandom::ScriptedRandom() {
+    RandomScript([this] {
+        ++draws_;
+        if (script_.empty()) {
+            return std::int32_t{0};
+        }
+        const std::int32_t draw = script_.front();
+        script_.pop_front();
+        return draw;
+    });
+}
+
+ScriptedRandom::~ScriptedRandom() {
+    RandomScript({});
+}
+
+void ScriptedRandom::Add(std::initializer_list<std::int32_t> draws) {
+    script_.insert(script_.end(), draws);
+}

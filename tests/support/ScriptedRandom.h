@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <initializer_list>
+
+// Replaces the random source with a script while it lives. Once the script runs out, every
+// further draw is 0. Counts the draws made.
+class ScriptedRandom {
+public:
+    ScriptedRandom();
+    ~ScriptedRandom();
+    ScriptedRandom(const ScriptedRandom&) = delete;
+    ScriptedRandom& operator=(const ScriptedRandom&) = delete;
+
+    void Add(std::initializer_list<std::int32_t> draws);
+    int Draws() const { return draws_; }
+    std::size_t Left() const { return script_.size(); }
+
+private:
+    std::deque<std::int32_t> script_;
+    int draws_ = 0;
+};
