@@ -1,6 +1,7 @@
 #include "ui/Unit2.h"
 
 #include <ctime>
+#include <string_view>
 
 #include "model/Card.h"
 #include "model/Player.h"
@@ -33,38 +34,17 @@ constexpr int cardWidth = 73;
 constexpr int cardHeight = 105;
 constexpr int firstRivalTag = 5;
 
-// The slot a typed character stands for: the bottom letter row Z X C V B for the left hand,
-// the home row H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
+// The characters of each slot: the bottom letter row Z X C V B for the left hand, the home row
+// H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
+constexpr std::u32string_view slotKeys[] = {U"ZzHh", U"XxJj", U"CcKk", U"VvLl", U"Bb;+"};
+
 int SlotOfKey(char32_t key) {
-    switch (key) {
-    case U'Z':
-    case U'z':
-    case U'H':
-    case U'h':
-        return 0;
-    case U'X':
-    case U'x':
-    case U'J':
-    case U'j':
-        return 1;
-    case U'C':
-    case U'c':
-    case U'K':
-    case U'k':
-        return 2;
-    case U'V':
-    case U'v':
-    case U'L':
-    case U'l':
-        return 3;
-    case U'B':
-    case U'b':
-    case U';':
-    case U'+':
-        return 4;
-    default:
-        return -1;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (slotKeys[slot].find(key) != std::u32string_view::npos) {
+            return slot;
+        }
     }
+    return -1;
 }
 
 } // namespace
