@@ -21,18 +21,18 @@ public:
     explicit TForm2(TComponent* Owner);
 
     // Controls, owned by the form.
-    TImage* imgCardE0;
-    TImage* imgCardE1;
-    TImage* imgCardE2;
-    TImage* imgCardE3;
-    TImage* imgCardE4;
-    TImage* imgCardP0;
-    TImage* imgCardP1;
-    TImage* imgCardP2;
-    TImage* imgCardP3;
-    TImage* imgCardP4;
-    TBitBtn* btnOK;
-    TLabel* CenterLabel;
+    TImage* imgCardE0 = nullptr;
+    TImage* imgCardE1 = nullptr;
+    TImage* imgCardE2 = nullptr;
+    TImage* imgCardE3 = nullptr;
+    TImage* imgCardE4 = nullptr;
+    TImage* imgCardP0 = nullptr;
+    TImage* imgCardP1 = nullptr;
+    TImage* imgCardP2 = nullptr;
+    TImage* imgCardP3 = nullptr;
+    TImage* imgCardP4 = nullptr;
+    TBitBtn* btnOK = nullptr;
+    TLabel* CenterLabel = nullptr;
 
     // Event handlers.
     void FormShow(TObject* Sender);
