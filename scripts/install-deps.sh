@@ -7,7 +7,7 @@ packages=(
   qt6-base-dev libgl-dev
   googletest libgtest-dev
   fonts-liberation2 fonts-ipafont-gothic
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick openbox
 )
 
 missing=()
