@@ -80,7 +80,7 @@ public:
     std::string Title() const { return title_; }
     // The program's name on the desktop and the caption of error boxes; never a window title.
     // It is also the class of the program's windows, which a desktop entry's StartupWMClass
-    // names so that the task bar groups them with the entry.
+    // names so that the task bar groups them with the entry; set it before the first form.
     void SetTitle(const std::string& title);
     // The name of the program's desktop entry without ".desktop": the task bar takes the
     // program's name and icon from it.
