@@ -1,3 +1,4 @@
+#include "AppId.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
@@ -8,6 +9,8 @@ int main() {
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");
+        Application->SetDesktopFileName(appId);
+        Application->SetIcon("MAINICON");
         Application->CreateForm(Form2);
         Application->Run();
     } catch (const Exception& exception) {

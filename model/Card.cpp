@@ -14,7 +14,14 @@ TCard::TCard(TImage* image, int color, int number)
     : ColorIndex(color < 0 ? RandomBelow(colorCount) : color),
       Number(number < 0 ? RandomBelow(highestNumber) + 1 : number), Image(image),
       HomeLeft(image->Left()), HomeTop(image->Top()), Selected(false), InHand(true) {
+    // Only the card knows its face: when the image had to remake its picture at a new pixel
+    // density, the card paints it again.
+    Image->OnRedraw = [this](TObject* /*Sender*/) { Draw(); };
     Draw();
+}
+
+TCard::~TCard() {
+    Image->OnRedraw = nullptr;
 }
 
 void TCard::Redeal() {

@@ -8,6 +8,10 @@ class TCard {
 public:
     // A negative color or number asks for a random one; the colour is drawn first.
     TCard(TImage* image, int color, int number);
+    // The image outlives its card; it stops asking the card to redraw.
+    ~TCard();
+    TCard(const TCard&) = delete;
+    TCard& operator=(const TCard&) = delete;
 
     // Deals the card afresh for a new game: back in the hand, resting.
     void Redeal();

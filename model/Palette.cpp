@@ -11,6 +11,15 @@ TColor CardFaceColor(int colorIndex) {
     return faces[static_cast<std::size_t>(colorIndex)];
 }
 
+const char* CardColorName(int colorIndex) {
+    constexpr std::array<const char*, 8> names{"black", "blue",   "lime",   "aqua",
+                                               "red",   "purple", "yellow", "white"};
+    if (colorIndex < 0 || colorIndex >= static_cast<int>(names.size())) {
+        return "white";
+    }
+    return names[static_cast<std::size_t>(colorIndex)];
+}
+
 TColor CardTextColor(int colorIndex) {
     return colorIndex == 0 ? clWhite : clBlack;
 }

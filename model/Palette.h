@@ -4,5 +4,8 @@
 
 // The colours of a card by its colour index 0..7; any other index is a white card.
 TColor CardFaceColor(int colorIndex);
+// The name of a card's colour by its colour index, as a screen reader says it; any other index
+// is a white card.
+const char* CardColorName(int colorIndex);
 // The colour of the number on a card's face: white on the black card, black on all others.
 TColor CardTextColor(int colorIndex);

@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev
   fonts-liberation2 fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick openbox
+  librsvg2-bin desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

@@ -7,12 +7,32 @@
 namespace {
 
 constexpr int liftPixels = 32;
+constexpr int slotsPerHand = 5;
+
+// What a screen reader says of the card, e.g. "Your card 2: red 7". The image's tag is its slot:
+// 0..4 in the player's row, 5..9 in the rival's.
+std::string AccessibleName(const TCard& card) {
+    const int tag = card.Image->Tag;
+    const std::string owner = tag < slotsPerHand ? "Your card " : "Rival's card ";
+    return owner + std::to_string(tag % slotsPerHand + 1) + ": " + CardColorName(card.ColorIndex) +
+           " " + std::to_string(card.Number);
+}
+
+const char* AccessibleDescription(const TCard& card) {
+    if (!card.InHand) {
+        return "played";
+    }
+    return card.Selected ? "raised" : "in hand";
+}
 
 } // namespace
 
 // A face is a solid block of the card's colour with its number centred in large type. It is
-// painted whole on every call, so a card never shows a stale picture.
+// painted whole on every call, so a card never shows a stale picture; its accessible text
+// follows the same state.
 void TCard::Draw() {
+    Image->SetAccessibleName(AccessibleName(*this));
+    Image->SetAccessibleDescription(AccessibleDescription(*this));
     if (!InHand) {
         Image->SetVisible(false);
         return;

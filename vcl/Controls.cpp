@@ -52,6 +52,21 @@ void TControl::SetEnabled(bool enabled) {
     widget_->setEnabled(enabled);
 }
 
+// Set only on a change: every change is announced to a running screen reader.
+void TControl::SetAccessibleName(const std::string& name) {
+    const QString text = QString::fromStdString(name);
+    if (widget_->accessibleName() != text) {
+        widget_->setAccessibleName(text);
+    }
+}
+
+void TControl::SetAccessibleDescription(const std::string& description) {
+    const QString text = QString::fromStdString(description);
+    if (widget_->accessibleDescription() != text) {
+        widget_->setAccessibleDescription(text);
+    }
+}
+
 void TControl::Click() {
     if (OnClick) {
         DispatchEvent([this] { OnClick(this); });

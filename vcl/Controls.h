@@ -28,6 +28,11 @@ public:
     bool Enabled() const;
     virtual void SetEnabled(bool enabled);
 
+    // What assistive technology such as a screen reader tells of the control: a short name and
+    // a longer description. Image controls have neither until they are given one.
+    void SetAccessibleName(const std::string& name);
+    void SetAccessibleDescription(const std::string& description);
+
     // Runs OnClick as a user's click would.
     void Click();
     TNotifyEvent OnClick;

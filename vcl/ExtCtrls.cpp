@@ -15,10 +15,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* /*event*/) override {
-        if (!picture.isNull()) {
-            QPainter painter(this);
-            painter.drawImage(QPoint(0, 0), picture);
+        if (picture.isNull()) {
+            return;
         }
+        owner_.KeepPictureSharp();
+        QPainter painter(this);
+        painter.drawImage(QPoint(0, 0), picture);
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -60,14 +62,29 @@ ImageWidget& TImage::Widget() const {
 
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
-        ImageWidget& widget = Widget();
-        // Kept at the screen's pixel density so that faces stay sharp on scaled displays; all
-        // drawing is in the control's own pixels.
-        const qreal ratio = widget.devicePixelRatioF();
-        widget.picture = QImage(widget.size() * ratio, QImage::Format_RGB32);
-        widget.picture.setDevicePixelRatio(ratio);
-        widget.picture.fill(Qt::white);
-        canvas_ = std::make_unique<TCanvas>(widget.picture, widget);
+        MakePicture();
+        canvas_ = std::make_unique<TCanvas>(Widget().picture, Widget());
     }
     return canvas_.get();
+}
+
+// The picture has as many pixels as the control covers on the screen; all drawing is in the
+// control's own pixels. The canvas keeps referring to the same QImage object.
+void TImage::MakePicture() {
+    ImageWidget& widget = Widget();
+    const qreal ratio = widget.devicePixelRatioF();
+    widget.picture = QImage(widget.size() * ratio, QImage::Format_RGB32);
+    widget.picture.setDevicePixelRatio(ratio);
+    widget.picture.fill(Qt::white);
+}
+
+// Scaling the old picture would blur it, so it is made afresh and drawn again by its owner.
+void TImage::KeepPictureSharp() {
+    if (qFuzzyCompare(Widget().picture.devicePixelRatio(), Widget().devicePixelRatioF())) {
+        return;
+    }
+    MakePicture();
+    if (OnRedraw) {
+        DispatchEvent([this] { OnRedraw(this); });
+    }
 }

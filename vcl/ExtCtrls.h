@@ -8,6 +8,8 @@ class ImageWidget;
 
 // An image control: shows its picture 1:1 and opaque at its position. It holds no picture
 // until its canvas is first used; the picture is then made at the control's size, white.
+// The picture is kept at the pixel density of the screen the control is on, so that what is
+// drawn in the control's own pixels stays sharp on scaled screens.
 class TImage : public TControl {
 public:
     explicit TImage(TForm* Owner);
@@ -15,8 +17,18 @@ public:
 
     TCanvas* Canvas();
 
+    // Runs when the picture had to be made afresh, white, because the control is now shown at
+    // another pixel density (its window moved to another screen). Only the owner of the drawing
+    // knows what to paint, so the handler draws the picture again; it runs before the repaint
+    // that shows it.
+    TNotifyEvent OnRedraw;
+
 private:
+    friend class ImageWidget;
     ImageWidget& Widget() const;
+    void MakePicture();
+    // Called at paint time: remakes the picture when the density changed since it was made.
+    void KeepPictureSharp();
 
     std::unique_ptr<TCanvas> canvas_;
 };

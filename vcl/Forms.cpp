@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFont>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
@@ -270,6 +272,21 @@ TApplication::~TApplication() {
 void TApplication::SetTitle(const std::string& title) {
     title_ = title;
     QApplication::setApplicationName(QString::fromStdString(title));
+}
+
+void TApplication::SetDesktopFileName(const std::string& name) {
+    QGuiApplication::setDesktopFileName(QString::fromStdString(name));
+}
+
+void TApplication::SetIcon(const std::string& name) {
+    const QDir pictures(QStringLiteral(":/icons/") + QString::fromStdString(name));
+    QIcon icon;
+    for (const QString& file : pictures.entryList(QDir::Files, QDir::Name)) {
+        icon.addFile(pictures.filePath(file));
+    }
+    if (!icon.isNull()) {
+        QApplication::setWindowIcon(icon);
+    }
 }
 
 void TApplication::AddForm(TForm* form) {

@@ -79,7 +79,15 @@ public:
     void Initialize() {}
     std::string Title() const { return title_; }
     // The program's name on the desktop and the caption of error boxes; never a window title.
+    // It is also the class of the program's windows, which a desktop entry's StartupWMClass
+    // names so that the task bar groups them with the entry; set it before the first form.
     void SetTitle(const std::string& title);
+    // The name of the program's desktop entry without ".desktop": the task bar takes the
+    // program's name and icon from it.
+    void SetDesktopFileName(const std::string& name);
+    // The icon of every window: the pictures of the icon resource of that name, one per size,
+    // compiled into the program under ":/icons/NAME/". A name without pictures changes nothing.
+    void SetIcon(const std::string& name);
 
     // Creates a form owned by the application; the first one is the main form, created hidden.
     template <class T> void CreateForm(T*& reference) {

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QWidget>
+
 #include <memory>
+#include <string_view>
 
 #include "ScriptedRandom.h"
 #include "model/Card.h"
@@ -80,20 +84,38 @@ TEST_F(CardTest, RedealMakesAPlayedCardRestingAtHomeAndVisible) {
     EXPECT_EQ(image->Top(), 280);
 }
 
-TEST(Palette, FaceAndTextColoursByIndex) {
+// An image whose picture was made afresh (on a screen of another pixel density) is white until
+// its card paints it again; the card answers that request while it exists.
+TEST_F(CardTest, ImageAsksItsCardToPaintItAgainWhileTheCardExists) {
+    {
+        const TCard card(image, 4, 7);
+        image->Canvas()->Brush.Color = clWhite;
+        image->Canvas()->Pen.Color = clWhite;
+        image->Canvas()->Rectangle(0, 0, 73, 105);
+        ASSERT_TRUE(image->OnRedraw);
+        image->OnRedraw(image);
+        EXPECT_EQ(image->Handle()->grab().toImage().pixel(0, 0), ToQColor(clRed).rgb());
+    }
+    EXPECT_FALSE(image->OnRedraw) << "a freed card is never asked";
+}
+
+TEST(Palette, FaceAndTextColoursAndNamesByIndex) {
     const struct {
         int index;
         TColor face;
         TColor text;
+        std::string_view name;
     } cases[] = {
-        {0, 0x000000, 0xFFFFFF},  {1, 0xFF0000, 0x000000}, {2, 0x00FF00, 0x000000},
-        {3, 0xFFFF00, 0x000000},  {4, 0x0000FF, 0x000000}, {5, 0x800080, 0x000000},
-        {6, 0x00FFFF, 0x000000},  {7, 0xFFFFFF, 0x000000}, {8, 0xFFFFFF, 0x000000},
-        {-1, 0xFFFFFF, 0x000000},
+        {0, 0x000000, 0xFFFFFF, "black"},  {1, 0xFF0000, 0x000000, "blue"},
+        {2, 0x00FF00, 0x000000, "lime"},   {3, 0xFFFF00, 0x000000, "aqua"},
+        {4, 0x0000FF, 0x000000, "red"},    {5, 0x800080, 0x000000, "purple"},
+        {6, 0x00FFFF, 0x000000, "yellow"}, {7, 0xFFFFFF, 0x000000, "white"},
+        {8, 0xFFFFFF, 0x000000, "white"},  {-1, 0xFFFFFF, 0x000000, "white"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(CardFaceColor(c.index), c.face) << "index " << c.index;
         EXPECT_EQ(CardTextColor(c.index), c.text) << "index " << c.index;
+        EXPECT_EQ(CardColorName(c.index), c.name) << "index " << c.index;
     }
 }
 

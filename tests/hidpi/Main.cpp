@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QTemporaryFile>
+
+#include <cstdlib>
+
+#include "vcl/Forms.h"
+
+// This suite's own application: at a scale factor of 2, on Qt's offscreen platform with two
+// screens side by side. The first, the primary one, has a native ratio of 1, so its windows have
+// a device pixel ratio of 2; the second a native ratio of 1.5, so a window moved there has a
+// ratio of 3. Qt
+// reads both settings when the application is made, so they cannot share the other suites' main.
+// (This main is found before the one in the test_main library, which is then never linked in.)
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/quorvel-screens-XXXXXX.json"));
+    if (!screens.open()) {
+        return 1;
+    }
+    screens.write(R"({"screens": [
+        {"name": "First", "x": 0, "y": 0, "width": 2400, "height": 1800, "dpr": 1},
+        {"name": "Second", "x": 2400, "y": 0, "width": 2400, "height": 1800, "dpr": 1.5}]})");
+    screens.close();
+    setenv("QT_SCALE_FACTOR", "2", 1);
+    const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screens.fileName());
+    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    const TApplication application;
+    Application->SetTitle("Quorvel");
+    return RUN_ALL_TESTS();
+}

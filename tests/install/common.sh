@@ -1,0 +1,16 @@
+# Shared by the install checks: the files an install holds, relative to its prefix, one a line.
+installed_files() {
+    local id=$1
+    echo "bin/quorvel"
+    echo "share/applications/$id.desktop"
+    for size in 32 48 64 128 256; do
+        echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
+    done
+    echo "share/icons/hicolor/scalable/apps/$id.svg"
+    echo "share/metainfo/$id.metainfo.xml"
+}
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# The staged install holds exactly the program and its desktop files, in the standard places
+# under the program's id; the entry, the metainfo and the icon name each other; the icons have
+# their sizes, the 32 x 32 one 16 colours at most. layout.sh STAGE ID VERSION.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+stage=$1
+id=$2
+version=$3
+
+expected=$(installed_files "$id" | sort)
+actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort)
+if [ "$actual" != "$expected" ]; then
+    diff <(echo "$expected") <(echo "$actual") >&2 || true
+    fail "the install differs from the standard layout (< expected, > installed)"
+fi
+[ -x "$stage/bin/quorvel" ] || fail "bin/quorvel is not executable"
+
+entry="$stage/share/applications/$id.desktop"
+metainfo="$stage/share/metainfo/$id.metainfo.xml"
+key() { sed -n "s/^$1=//p" "$entry"; }
+element() { sed -n "s:.*<$1[^>]*>\(.*\)</$1>.*:\1:p" "$metainfo"; }
+
+[ "$(key Icon)" = "$id" ] || fail "the entry's icon is '$(key Icon)', not $id"
+[ "$(key Exec)" = "quorvel" ] || fail "the entry starts '$(key Exec)', not the installed quorvel"
+[ "$(element id)" = "$id" ] || fail "the metainfo's id is '$(element id)', not $id"
+[ "$(element launchable)" = "$id.desktop" ] ||
+    fail "the metainfo launches '$(element launchable)', not $id.desktop"
+[ "$(element binary)" = "quorvel" ] || fail "the metainfo provides '$(element binary)'"
+grep -q "<release version=\"$version\" date=\"[0-9-]*\"" "$metainfo" ||
+    fail "the metainfo has no release $version"
+
+for size in 32 48 64 128 256; do
+    icon="$stage/share/icons/hicolor/${size}x${size}/apps/$id.png"
+    [ "$(identify -format '%wx%h' "$icon")" = "${size}x${size}" ] ||
+        fail "the ${size}x${size} icon is $(identify -format '%wx%h' "$icon")"
+done
+colours=$(identify -format '%k' "$stage/share/icons/hicolor/32x32/apps/$id.png")
+[ "$colours" -le 16 ] || fail "the 32 x 32 icon has $colours colours"
+rsvg-convert -w 16 "$stage/share/icons/hicolor/scalable/apps/$id.svg" >/dev/null ||
+    fail "the scalable icon does not render"
+echo "standard layout, names agree, icons of every size, the 32 x 32 one in $colours colours"

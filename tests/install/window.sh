@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The installed program's window under a virtual X server: its class is the desktop entry's
+# StartupWMClass, so the task bar groups it with the entry; its title is exactly the scoreboard,
+# with nothing added; it carries the icon, the 32 x 32 picture among its sizes. window.sh STAGE ID.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+stage=$1
+id=$2
+export LC_ALL=C.UTF-8
+
+scratch=$(mktemp -d)
+pids=()
+finish() {
+    for pid in "${pids[@]}"; do
+        kill "$pid" 2>/dev/null || true
+    done
+    rm -rf "$scratch"
+}
+trap finish EXIT
+
+# Waits up to ten seconds for a command to succeed.
+poll() {
+    for _ in $(seq 100); do
+        if "$@" 2>/dev/null; then
+            return 0
+        fi
+        sleep 0.1
+    done
+    return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
+pids+=($!)
+poll test -s "$scratch/display" || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$scratch/display")"
+
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$stage/bin/quorvel" 2>"$scratch/log" &
+pids+=($!)
+find_window() { xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window"; }
+poll find_window || fail "no window came up: $(cat "$scratch/log")"
+window=$(head -n 1 "$scratch/window")
+
+wm_class=$(xprop -id "$window" WM_CLASS)
+class=$(echo "$wm_class" | sed -n 's/.*= "\(.*\)", "\(.*\)"$/\2/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$stage/share/applications/$id.desktop")
+[ -n "$class" ] && [ "$class" = "$startup_class" ] ||
+    fail "the window's class ($wm_class) is not the entry's StartupWMClass '$startup_class'"
+
+title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+[ "$title" = "Quorvel - 0 You   Rival 0" ] || fail "the title bar reads '$title'"
+
+# _NET_WM_ICON is a list of pictures, each its width, its height and then its pixels.
+sizes=$(xprop -len 100000000 -notype -id "$window" 32c _NET_WM_ICON |
+    sed 's/^_NET_WM_ICON = //' | tr ',' '\n' |
+    awk '{ v[n++] = $1 } END { for (p = 0; p < n; p += 2 + v[p] * v[p + 1]) print v[p] "x" v[p + 1] }')
+echo "$sizes" | grep -qx '32x32' || fail "the window's icon has no 32 x 32 picture (sizes: $sizes)"
+echo "class $class, title '$title', icon sizes $(echo $sizes)"
