@@ -12,9 +12,9 @@
 
 namespace {
 
-long long MonotonicNanoseconds() {
+long long Nanoseconds(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
+    clock_gettime(clock, &now);
     return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
 }
 
@@ -60,8 +60,9 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FirstPaintProbe::Report() {
-    const long long at = MonotonicNanoseconds();
-    std::printf("first-frame %lld %ld\n", at, PeakResidentKilobytes());
+    const long long at = Nanoseconds(CLOCK_MONOTONIC);
+    const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    std::printf("first-frame %lld %lld %ld\n", at, cpu, PeakResidentKilobytes());
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -8,7 +8,7 @@ class QWidget;
 // Stops a start-up at the first frame of a window. At the first paint of any of the window's
 // widgets it lets that frame finish (every widget painted and the frame flushed to the window),
 // then prints one line on standard output and ends the event loop:
-//     first-frame <CLOCK_MONOTONIC in ns> <peak resident memory (VmHWM) in kB>
+//     first-frame <CLOCK_MONOTONIC ns> <CPU time of the process ns> <peak resident (VmHWM) kB>
 class FirstPaintProbe : public QObject {
 public:
     // The probe watches the whole application; window is the one whose frame counts.

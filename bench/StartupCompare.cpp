@@ -2,8 +2,9 @@
 // and compares their medians. Each run is timed from just before the fork to the moment the
 // harness reports its first frame (both read CLOCK_MONOTONIC, which is system-wide), so the
 // figure covers exec, dynamic linking, the toolkit's start, the window and its first paint.
-// The peak resident memory is the harness's own VmHWM at that moment. The order alternates
-// game-bare, bare-game, so that a drift of the machine falls on both alike.
+// The harness also reports its CPU time by then, which other processes on a busy machine
+// disturb less, and its peak resident memory (VmHWM). The order alternates game-bare,
+// bare-game, and each pair runs back to back, so that a drift of the machine falls on both.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -21,8 +22,9 @@
 namespace {
 
 struct Sample {
-    double milliseconds;
-    long peakKilobytes;
+    double wallMilliseconds;
+    double cpuMilliseconds;
+    double peakKilobytes;
 };
 
 long long MonotonicNanoseconds() {
@@ -68,12 +70,14 @@ std::optional<Sample> RunOnce(const std::string& path) {
     std::istringstream report(output.substr(line == std::string::npos ? output.size() : line));
     std::string tag;
     long long at = 0;
+    long long cpu = 0;
     long peak = 0;
-    if (!(report >> tag >> at >> peak)) {
-        std::fprintf(stderr, "%s reported no first frame: %s\n", path.c_str(), output.c_str());
+    if (!(report >> tag >> at >> cpu >> peak)) {
+        std::fprintf(stderr, "%s reported no first frame:\n%s\n", path.c_str(), output.c_str());
         return std::nullopt;
     }
-    return Sample{static_cast<double>(at - spawned) / 1e6, peak};
+    return Sample{static_cast<double>(at - spawned) / 1e6, static_cast<double>(cpu) / 1e6,
+                  static_cast<double>(peak)};
 }
 
 double Median(std::vector<double> values) {
@@ -85,35 +89,49 @@ double Median(std::vector<double> values) {
 struct Series {
     const char* name;
     std::string path;
-    std::vector<double> milliseconds;
-    std::vector<double> peakKilobytes;
+    std::vector<Sample> samples;
 
     bool Run(bool counted) {
         const std::optional<Sample> sample = RunOnce(path);
-        if (!sample) {
-            return false;
+        if (sample && counted) {
+            samples.push_back(*sample);
         }
-        if (counted) {
-            milliseconds.push_back(sample->milliseconds);
-            peakKilobytes.push_back(static_cast<double>(sample->peakKilobytes));
-        }
-        return true;
+        return sample.has_value();
     }
+
+    std::vector<double> Values(double Sample::*field) const {
+        std::vector<double> values;
+        for (const Sample& sample : samples) {
+            values.push_back(sample.*field);
+        }
+        return values;
+    }
+
+    double MedianOf(double Sample::*field) const { return Median(Values(field)); }
 };
+
+// The median over the back-to-back pairs of the game's figure over the bare one's.
+double PairedRatio(const Series& game, const Series& bare, double Sample::*field) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < game.samples.size(); ++i) {
+        ratios.push_back(game.samples[i].*field / bare.samples[i].*field);
+    }
+    return Median(ratios);
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    const int runs = argc > 1 ? std::atoi(argv[1]) : 40;
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 60;
     if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [runs of each, default 40]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s [runs of each, default 60]\n", argv[0]);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const std::filesystem::path here =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
-    Series game{"quorvel", (here / "startup-quorvel").string(), {}, {}};
-    Series bare{"bare Qt", (here / "startup-bare").string(), {}, {}};
+    Series game{"quorvel", (here / "startup-quorvel").string(), {}};
+    Series bare{"bare Qt", (here / "startup-bare").string(), {}};
 
     // One uncounted run of each warms the page cache and fontconfig's caches.
     if (!game.Run(false) || !bare.Run(false)) {
@@ -127,17 +145,22 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("start-up to first frame, offscreen, %d runs of each, alternated\n", runs);
-    std::printf("%-10s %12s %12s %12s %16s\n", "", "median ms", "min ms", "max ms", "peak RSS kB");
+    std::printf("start-up to the first frame, offscreen platform, %d runs of each, alternated\n",
+                runs);
+    std::printf("%-22s %14s %14s %14s\n", "median", "wall ms", "CPU ms", "peak RSS kB");
     for (const Series* series : {&game, &bare}) {
-        std::printf("%-10s %12.2f %12.2f %12.2f %16.0f\n", series->name,
-                    Median(series->milliseconds),
-                    *std::min_element(series->milliseconds.begin(), series->milliseconds.end()),
-                    *std::max_element(series->milliseconds.begin(), series->milliseconds.end()),
-                    Median(series->peakKilobytes));
+        std::printf("%-22s %14.2f %14.2f %14.0f\n", series->name,
+                    series->MedianOf(&Sample::wallMilliseconds),
+                    series->MedianOf(&Sample::cpuMilliseconds),
+                    series->MedianOf(&Sample::peakKilobytes));
     }
-    std::printf("%-10s %12.3f %12s %12s %16.3f\n", "ratio",
-                Median(game.milliseconds) / Median(bare.milliseconds), "", "",
-                Median(game.peakKilobytes) / Median(bare.peakKilobytes));
+    std::printf("%-22s %14.3f %14.3f %14.3f\n", "ratio of medians",
+                game.MedianOf(&Sample::wallMilliseconds) / bare.MedianOf(&Sample::wallMilliseconds),
+                game.MedianOf(&Sample::cpuMilliseconds) / bare.MedianOf(&Sample::cpuMilliseconds),
+                game.MedianOf(&Sample::peakKilobytes) / bare.MedianOf(&Sample::peakKilobytes));
+    std::printf("%-22s %14.3f %14.3f %14.3f\n", "median of pair ratios",
+                PairedRatio(game, bare, &Sample::wallMilliseconds),
+                PairedRatio(game, bare, &Sample::cpuMilliseconds),
+                PairedRatio(game, bare, &Sample::peakKilobytes));
     return 0;
 }
