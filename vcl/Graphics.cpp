@@ -108,6 +108,7 @@ const QFont& TCanvas::CurrentFont() const {
     if (!resolved_ || resolvedFor_.Name != Font.Name || resolvedFor_.Height != Font.Height) {
         resolved_ = std::make_unique<QFont>(ToQFont(Font));
         resolvedFor_ = Font;
+        measuredWidth_ = -1;
     }
     return *resolved_;
 }
@@ -135,7 +136,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
+    const QFont& font = CurrentFont();
+    if (measuredWidth_ < 0 || text != measuredText_) {
+        measuredWidth_ = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
+        measuredText_ = text;
+    }
+    return measuredWidth_;
 }
 
 int TCanvas::TextHeight(const std::string& /*text*/) const {
@@ -143,15 +149,14 @@ int TCanvas::TextHeight(const std::string& /*text*/) const {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QString s = QString::fromStdString(text);
+    const int width = TextWidth(text);
     const QFont& font = CurrentFont();
     const QFontMetrics metrics(font);
     QPainter painter(&picture_);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                     ToQColor(Brush.Color));
+    painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
     painter.end();
     repaint_.update();
 }
