@@ -82,8 +82,9 @@ for _ in $(seq 200); do
     sleep 0.1
 done
 
-# What the program waits in: on x86-64, poll is call 7, and its third argument is the timeout of
-# the next timer in milliseconds, 0xffffffff (-1) when none is pending.
+# What the program waits in: on x86-64, poll is call 7, and its third argument is the timeout it
+# was called with, in milliseconds: that of the next timer, or 0xffffffff (-1) when none is
+# pending. (The toolkit's pixmap cache keeps one for 30 s after a paint that filled it.)
 waiting() {
     local call timeout
     read -r call _ _ timeout _ <"/proc/$game/syscall" || true
@@ -92,7 +93,7 @@ waiting() {
     elif [ "$timeout" = 0xffffffff ]; then
         echo "poll, no timer pending"
     else
-        echo "poll, next timer in $((timeout)) ms"
+        echo "poll with a timeout of $((timeout)) ms (a timer pending)"
     fi
 }
 
