@@ -12,6 +12,13 @@
 // NewDeal         The OK click that deals a new game (ten cards redealt and drawn), with its
 //                 repaint; the rounds that lead to the game's end are not timed.
 
+#include "model/Card.h"
+#include "model/Palette.h"
+#include "model/Random.h"
+#include "ui/Unit2.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -27,13 +34,6 @@
 #include <chrono>
 #include <cstdlib>
 #include <memory>
-
-#include "model/Card.h"
-#include "model/Palette.h"
-#include "model/Random.h"
-#include "ui/Unit2.h"
-#include "vcl/ExtCtrls.h"
-#include "vcl/Forms.h"
 
 namespace {
 
