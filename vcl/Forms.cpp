@@ -260,8 +260,8 @@ TApplication::TApplication()
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
-    // The card faces' serif, which fontconfig maps to this face as well; named here, it is found
-    // without fontconfig sorting every installed font into a fallback list for the lacking name.
+    // The card faces' serif, which fontconfig maps to this face as well. Named here, ToQFont asks
+    // for it at once, sparing fontconfig a sort of every installed font for the lacking name.
     QFont::insertSubstitution(QStringLiteral("Times New Roman"),
                               QStringLiteral("Liberation Serif"));
 }
