@@ -5,10 +5,11 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
-  googletest libgtest-dev
+  googletest libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick openbox
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  strace
 )
 
 missing=()

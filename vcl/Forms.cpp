@@ -262,6 +262,10 @@ TApplication::TApplication()
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);
     QFont::insertSubstitutions(QStringLiteral("MS PGothic"), gothic);
+    // The card faces' serif, which fontconfig maps to this face as well. Named here, ToQFont asks
+    // for it at once, sparing fontconfig a sort of every installed font for the lacking name.
+    QFont::insertSubstitution(QStringLiteral("Times New Roman"),
+                              QStringLiteral("Liberation Serif"));
 }
 
 TApplication::~TApplication() {

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QRawFont>
 #include <QString>
 #include <QWidget>
 
@@ -25,30 +27,75 @@ QColor ToQColor(TColor color) {
 
 namespace {
 
+// The cell as QFontMetrics::height() gives it: ascent and descent are rounded apart.
+int CellHeight(const QRawFont& face) {
+    return qRound(face.ascent()) + qRound(face.descent());
+}
+
 int CellHeight(QFont font, int pixelSize) {
     font.setPixelSize(pixelSize);
     return QFontMetrics(font).height();
 }
 
+// The largest pixel size whose cell fits the asked height, walking from start.
+template <class Cell> int LargestFit(int asked, int start, const Cell& cell) {
+    int size = std::max(1, start);
+    while (size > 1 && cell(size) > asked) {
+        --size;
+    }
+    while (cell(size + 1) <= asked) {
+        ++size;
+    }
+    return size;
+}
+
+// Every size measured through a QFont is loaded as a font engine of its own, set up through a
+// fontconfig match of its rendering settings: each costs about as much as drawing all ten cards
+// of a deal. So only the guess is loaded; the sizes around it are measured on that loaded face
+// scaled in place (QRawFont), which keeps its rendering settings. A Latin face's cell is about 1.1
+// em, so the guess is mostly the size chosen, and the size chosen is loaded anyway, to be drawn.
+// Should the scaled face disagree with the loaded one at the chosen size, every size is loaded
+// instead.
+int FittingPixelSize(QFont font, int asked) {
+    const int guess = std::max(1, (asked * 10 + 5) / 11);
+    font.setPixelSize(guess);
+    QRawFont face = QRawFont::fromFont(font);
+    if (face.isValid()) {
+        const auto scaledCell = [&face](int pixelSize) {
+            face.setPixelSize(pixelSize);
+            return CellHeight(face);
+        };
+        const int size = LargestFit(asked, guess, scaledCell);
+        if (CellHeight(font, size) == scaledCell(size)) {
+            return size;
+        }
+    }
+    return LargestFit(asked, guess, [&font](int pixelSize) { return CellHeight(font, pixelSize); });
+}
+
+// A family the desktop lacks but the application substitutes (the game's Japanese Gothic) is
+// asked for by its substitutes at once. Asked for by its own name, Qt would first fail to find
+// it and then sort every installed font into fontconfig's fallback list for that name before it
+// tried the substitutes, which alone costs about 3 % of a start-up. The face found is the same.
+QFont NamedFont(const std::string& name) {
+    const QString family = QString::fromStdString(name);
+    QFont font(family);
+    const QStringList substitutes = QFont::substitutes(family);
+    if (!substitutes.isEmpty() &&
+        !QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
+        font.setFamilies(substitutes);
+    }
+    return font;
+}
+
 } // namespace
 
 QFont ToQFont(const TFont& font) {
-    QFont result(QString::fromStdString(font.Name));
+    QFont result = NamedFont(font.Name);
     if (font.Height < 0) {
         result.setPixelSize(-font.Height);
     } else if (font.Height > 0) {
-        // A cell is taller than the em, so start from the em that would give a cell of the
-        // asked height at the proportions of the em equal to it, then walk to the largest fit.
-        const int asked = font.Height;
-        const int cellAtAsked = CellHeight(result, asked);
-        int size = std::max(1, asked * asked / std::max(1, cellAtAsked));
-        while (size > 1 && CellHeight(result, size) > asked) {
-            --size;
-        }
-        while (CellHeight(result, size + 1) <= asked) {
-            ++size;
-        }
-        result.setPixelSize(size);
+        result.setPixelSize(FittingPixelSize(result, font.Height));
     }
     return result;
 }
@@ -61,6 +108,7 @@ const QFont& TCanvas::CurrentFont() const {
     if (!resolved_ || resolvedFor_.Name != Font.Name || resolvedFor_.Height != Font.Height) {
         resolved_ = std::make_unique<QFont>(ToQFont(Font));
         resolvedFor_ = Font;
+        measuredWidth_ = -1;
     }
     return *resolved_;
 }
@@ -88,7 +136,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
-    return QFontMetrics(CurrentFont()).horizontalAdvance(QString::fromStdString(text));
+    const QFont& font = CurrentFont();
+    if (measuredWidth_ < 0 || text != measuredText_) {
+        measuredWidth_ = QFontMetrics(font).horizontalAdvance(QString::fromStdString(text));
+        measuredText_ = text;
+    }
+    return measuredWidth_;
 }
 
 int TCanvas::TextHeight(const std::string& /*text*/) const {
@@ -96,15 +149,14 @@ int TCanvas::TextHeight(const std::string& /*text*/) const {
 }
 
 void TCanvas::TextOut(int x, int y, const std::string& text) {
-    const QString s = QString::fromStdString(text);
+    const int width = TextWidth(text);
     const QFont& font = CurrentFont();
     const QFontMetrics metrics(font);
     QPainter painter(&picture_);
-    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(s), metrics.height()),
-                     ToQColor(Brush.Color));
+    painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
-    painter.drawText(QPoint(x, y + metrics.ascent()), s);
+    painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
     painter.end();
     repaint_.update();
 }

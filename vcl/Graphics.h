@@ -75,4 +75,8 @@ private:
     // The Qt font of the last TFont used: resolving a cell height measures several sizes.
     mutable TFont resolvedFor_;
     mutable std::unique_ptr<QFont> resolved_;
+    // The last text measured in that font and its width (negative for none): text is mostly
+    // measured to be placed and then drawn, and measuring shapes it as drawing does.
+    mutable std::string measuredText_;
+    mutable int measuredWidth_ = -1;
 };

@@ -104,6 +104,23 @@ TEST_F(CanvasTest, TextWidthMeasuresExactlyTheString) {
     EXPECT_GT(canvas->TextWidth("10"), canvas->TextWidth("1"));
 }
 
+// The canvas keeps the last width it measured; a new font or text must be measured afresh.
+TEST_F(CanvasTest, TextWidthFollowsTheFontAndTheText) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Font.Name = "Times New Roman";
+    canvas->Font.Height = 52;
+    const int large = canvas->TextWidth("10");
+    canvas->Font.Height = 20;
+    const int small = canvas->TextWidth("10");
+    EXPECT_LT(small, large);
+    EXPECT_EQ(small,
+              QFontMetrics(ToQFont({"Times New Roman", 20, clBlack})).horizontalAdvance("10"));
+    EXPECT_LT(canvas->TextWidth("1"), small);
+    canvas->Font.Name = "ＭＳ Ｐゴシック";
+    EXPECT_EQ(canvas->TextWidth("10"),
+              QFontMetrics(ToQFont({"ＭＳ Ｐゴシック", 20, clBlack})).horizontalAdvance("10"));
+}
+
 // A positive height is the cell height: the largest size whose ascent plus descent fits.
 TEST(FontHeight, PositiveHeightIsTheLargestCellThatFits) {
     for (const char* name : {"Times New Roman", "ＭＳ Ｐゴシック"}) {

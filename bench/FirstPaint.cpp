@@ -1,0 +1,68 @@
+#include "FirstPaint.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+namespace {
+
+long long Nanoseconds(clockid_t clock) {
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+// The process's peak resident set so far, from the kernel's own account.
+long PeakResidentKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    while (status >> key) {
+        if (key == "VmHWM:") {
+            long kilobytes = 0;
+            status >> kilobytes;
+            return kilobytes;
+        }
+        status.ignore(1 << 16, '\n');
+    }
+    return -1;
+}
+
+} // namespace
+
+FirstPaintProbe::FirstPaintProbe(const QWidget& window) : window_(window) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+FirstPaintProbe::~FirstPaintProbe() {
+    QCoreApplication::instance()->removeEventFilter(this);
+}
+
+bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (painted_ || event->type() != QEvent::Paint) {
+        return false;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (widget == nullptr || widget->window() != &window_) {
+        return false;
+    }
+    painted_ = true;
+    QCoreApplication::instance()->removeEventFilter(this);
+    // The paint and the flush of the frame run inside the event being delivered now; a
+    // zero timer fires once that has returned to the event loop.
+    QTimer::singleShot(0, this, &FirstPaintProbe::Report);
+    return false;
+}
+
+void FirstPaintProbe::Report() {
+    const long long at = Nanoseconds(CLOCK_MONOTONIC);
+    const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    std::printf("first-frame %lld %lld %ld\n", at, cpu, PeakResidentKilobytes());
+    std::fflush(stdout);
+    QCoreApplication::quit();
+}

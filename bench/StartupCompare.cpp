@@ -1,0 +1,166 @@
+// Runs the game's start-up harness and the bare Qt harness in turn, on the offscreen platform,
+// and compares their medians. Each run is timed from just before the fork to the moment the
+// harness reports its first frame (both read CLOCK_MONOTONIC, which is system-wide), so the
+// figure covers exec, dynamic linking, the toolkit's start, the window and its first paint.
+// The harness also reports its CPU time by then, which other processes on a busy machine
+// disturb less, and its peak resident memory (VmHWM). The order alternates game-bare,
+// bare-game, and each pair runs back to back, so that a drift of the machine falls on both.
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <filesystem>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Sample {
+    double wallMilliseconds;
+    double cpuMilliseconds;
+    double peakKilobytes;
+};
+
+long long MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1'000'000'000LL + now.tv_nsec;
+}
+
+std::optional<Sample> RunOnce(const std::string& path) {
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return std::nullopt;
+    }
+    const long long spawned = MonotonicNanoseconds();
+    const pid_t child = fork();
+    if (child < 0) {
+        return std::nullopt;
+    }
+    if (child == 0) {
+        // Both streams come back to the driver, which shows them only when a run fails.
+        dup2(pipeEnds[1], STDOUT_FILENO);
+        dup2(pipeEnds[1], STDERR_FILENO);
+        close(pipeEnds[0]);
+        close(pipeEnds[1]);
+        execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string output;
+    char buffer[256];
+    for (ssize_t got; (got = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) {
+        output.append(buffer, static_cast<std::size_t>(got));
+    }
+    close(pipeEnds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::fprintf(stderr, "%s ended with status %d:\n%s\n", path.c_str(), status,
+                     output.c_str());
+        return std::nullopt;
+    }
+    const std::size_t line = output.find("first-frame ");
+    std::istringstream report(output.substr(line == std::string::npos ? output.size() : line));
+    std::string tag;
+    long long at = 0;
+    long long cpu = 0;
+    long peak = 0;
+    if (!(report >> tag >> at >> cpu >> peak)) {
+        std::fprintf(stderr, "%s reported no first frame:\n%s\n", path.c_str(), output.c_str());
+        return std::nullopt;
+    }
+    return Sample{static_cast<double>(at - spawned) / 1e6, static_cast<double>(cpu) / 1e6,
+                  static_cast<double>(peak)};
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2.0;
+}
+
+struct Series {
+    const char* name;
+    std::string path;
+    std::vector<Sample> samples;
+
+    bool Run(bool counted) {
+        const std::optional<Sample> sample = RunOnce(path);
+        if (sample && counted) {
+            samples.push_back(*sample);
+        }
+        return sample.has_value();
+    }
+
+    std::vector<double> Values(double Sample::*field) const {
+        std::vector<double> values;
+        for (const Sample& sample : samples) {
+            values.push_back(sample.*field);
+        }
+        return values;
+    }
+
+    double MedianOf(double Sample::*field) const { return Median(Values(field)); }
+};
+
+// The median over the back-to-back pairs of the game's figure over the bare one's.
+double PairedRatio(const Series& game, const Series& bare, double Sample::*field) {
+    std::vector<double> ratios;
+    for (std::size_t i = 0; i < game.samples.size(); ++i) {
+        ratios.push_back(game.samples[i].*field / bare.samples[i].*field);
+    }
+    return Median(ratios);
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const int runs = argc > 1 ? std::atoi(argv[1]) : 60;
+    if (runs < 1) {
+        std::fprintf(stderr, "usage: %s [runs of each, default 60]\n", argv[0]);
+        return 2;
+    }
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const std::filesystem::path here =
+        std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    Series game{"quorvel", (here / "startup-quorvel").string(), {}};
+    Series bare{"bare Qt", (here / "startup-bare").string(), {}};
+
+    // One uncounted run of each warms the page cache and fontconfig's caches.
+    if (!game.Run(false) || !bare.Run(false)) {
+        return 1;
+    }
+    for (int i = 0; i < runs; ++i) {
+        Series& first = i % 2 == 0 ? game : bare;
+        Series& second = i % 2 == 0 ? bare : game;
+        if (!first.Run(true) || !second.Run(true)) {
+            return 1;
+        }
+    }
+
+    std::printf("start-up to the first frame, offscreen platform, %d runs of each, alternated\n",
+                runs);
+    std::printf("%-22s %14s %14s %14s\n", "median", "wall ms", "CPU ms", "peak RSS kB");
+    for (const Series* series : {&game, &bare}) {
+        std::printf("%-22s %14.2f %14.2f %14.0f\n", series->name,
+                    series->MedianOf(&Sample::wallMilliseconds),
+                    series->MedianOf(&Sample::cpuMilliseconds),
+                    series->MedianOf(&Sample::peakKilobytes));
+    }
+    std::printf("%-22s %14.3f %14.3f %14.3f\n", "ratio of medians",
+                game.MedianOf(&Sample::wallMilliseconds) / bare.MedianOf(&Sample::wallMilliseconds),
+                game.MedianOf(&Sample::cpuMilliseconds) / bare.MedianOf(&Sample::cpuMilliseconds),
+                game.MedianOf(&Sample::peakKilobytes) / bare.MedianOf(&Sample::peakKilobytes));
+    std::printf("%-22s %14.3f %14.3f %14.3f\n", "median of pair ratios",
+                PairedRatio(game, bare, &Sample::wallMilliseconds),
+                PairedRatio(game, bare, &Sample::cpuMilliseconds),
+                PairedRatio(game, bare, &Sample::peakKilobytes));
+    return 0;
+}

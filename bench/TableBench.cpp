@@ -1,0 +1,233 @@
+// The drawing and the table as the window lives them, on the offscreen platform.
+//
+// CardFace        TCard::Draw of one 73 x 105 card, cycling through the colours and numbers.
+//                 Its widget updates are only marked here; painting them is in the window cases.
+// CardFaceFloor   The same fill and centred number painted straight onto a QImage with one
+//                 QPainter, in the very font the card resolves to (measured once, outside the
+//                 loop).
+// Round           A click on the player's first card in hand, OK, OK, each delivered through the
+//                 window as a user's click is (hit test, the game's handler, its card draws, label
+//                 and caption), each followed by the event processing that paints the dirty areas
+//                 into the window's backing store and flushes it. "paints" counts paint events.
+// NewDeal         The OK click that deals a new game (ten cards redealt and drawn), with its
+//                 repaint; the rounds that lead to the game's end are not timed.
+
+#include "model/Card.h"
+#include "model/Palette.h"
+#include "model/Random.h"
+#include "ui/Unit2.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <array>
+#include <chrono>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+constexpr int cardWidth = 73;
+constexpr int cardHeight = 105;
+constexpr int colors = 8;
+
+struct FreeComponent {
+    void operator()(TComponent* component) const { component->Free(); }
+};
+
+// Counts the paint events delivered to one window's widgets.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(const QWidget& window) : window_(window) {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~PaintCounter() override { QCoreApplication::instance()->removeEventFilter(this); }
+    PaintCounter(const PaintCounter&) = delete;
+    PaintCounter& operator=(const PaintCounter&) = delete;
+
+    long paints = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = qobject_cast<const QWidget*>(watched);
+            if (widget != nullptr && widget->window() == &window_) {
+                ++paints;
+            }
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+};
+
+bool ShowAndWait(TForm& form) {
+    form.Show();
+    return QTest::qWaitForWindowExposed(form.Handle()->windowHandle());
+}
+
+void CardFace(benchmark::State& state) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    auto* image = new TImage(form.get());
+    image->SetBounds(0, 0, cardWidth, cardHeight);
+    if (!ShowAndWait(*form)) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    TCard card(image, 0, 1);
+    int i = 0;
+    for (auto _ : state) {
+        card.ColorIndex = i % colors;
+        card.Number = i % 10 + 1;
+        card.Draw();
+        ++i;
+    }
+    QCoreApplication::processEvents();
+}
+BENCHMARK(CardFace);
+
+void CardFaceFloor(benchmark::State& state) {
+    QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
+    const QFont font = ToQFont({"Times New Roman", cardHeight / 2, clBlack});
+    const QFontMetrics metrics(font);
+    std::array<QColor, colors> faces;
+    std::array<QColor, colors> inks;
+    for (int c = 0; c < colors; ++c) {
+        faces[c] = ToQColor(CardFaceColor(c));
+        inks[c] = ToQColor(CardTextColor(c));
+    }
+    int i = 0;
+    for (auto _ : state) {
+        const int c = i % colors;
+        const QString number = QString::number(i % 10 + 1);
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), faces[c]);
+        painter.setFont(font);
+        painter.setPen(inks[c]);
+        const int x = (cardWidth - metrics.horizontalAdvance(number)) / 2;
+        const int y = (cardHeight - metrics.height()) / 2 + metrics.ascent();
+        painter.drawText(QPoint(x, y), number);
+        ++i;
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+}
+BENCHMARK(CardFaceFloor);
+
+// A shown game window with a fixed deal, driven by clicks through its window.
+class Table {
+public:
+    Table() : form_(new TForm2(Application)) {
+        RandomSeed(20240601); // after the window's own seeding: the same deals every run
+        shown_ = ShowAndWait(*form_);
+    }
+
+    bool Shown() const { return shown_; }
+    const QWidget& Window() const { return *form_->Handle(); }
+    // OK is enabled after a round's second OK only when that round ended the game.
+    bool GameOver() const { return form_->btnOK->Enabled(); }
+
+    void ClickFirstCardInHand() {
+        for (TImage* image : {form_->imgCardP0, form_->imgCardP1, form_->imgCardP2,
+                              form_->imgCardP3, form_->imgCardP4}) {
+            if (image->Visible()) {
+                Click(image);
+                return;
+            }
+        }
+    }
+    void ClickOK() { Click(form_->btnOK); }
+
+    void PlayRound() {
+        ClickFirstCardInHand();
+        ClickOK();
+        ClickOK();
+    }
+
+private:
+    // QTest's click ends with a processEvents, which runs the repaint it caused.
+    void Click(const TControl* control) {
+        const QPoint centre(control->Left() + control->Width() / 2,
+                            control->Top() + control->Height() / 2);
+        QTest::mouseClick(form_->Handle()->windowHandle(), Qt::LeftButton, {}, centre);
+    }
+
+    std::unique_ptr<TForm2, FreeComponent> form_;
+    bool shown_ = false;
+};
+
+double Seconds(std::chrono::steady_clock::duration duration) {
+    return std::chrono::duration<double>(duration).count();
+}
+
+void Round(benchmark::State& state) {
+    Table table;
+    if (!table.Shown()) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    PaintCounter counter(table.Window());
+    long timedPaints = 0;
+    for (auto _ : state) {
+        if (table.GameOver()) {
+            table.ClickOK(); // a new deal, not part of the round
+        }
+        const long before = counter.paints;
+        const auto start = std::chrono::steady_clock::now();
+        table.PlayRound();
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+        timedPaints += counter.paints - before;
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(timedPaints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(Round)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+void NewDeal(benchmark::State& state) {
+    Table table;
+    if (!table.Shown()) {
+        state.SkipWithError("the window was not exposed");
+        return;
+    }
+    PaintCounter counter(table.Window());
+    long timedPaints = 0;
+    for (auto _ : state) {
+        do {
+            table.PlayRound();
+        } while (!table.GameOver());
+        const long before = counter.paints;
+        const auto start = std::chrono::steady_clock::now();
+        table.ClickOK();
+        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
+        timedPaints += counter.paints - before;
+    }
+    state.counters["paints"] =
+        benchmark::Counter(static_cast<double>(timedPaints), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(NewDeal)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+// One application for all cases, on the offscreen platform unless another is named.
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+        return 1;
+    }
+    TApplication application;
+    Application->SetTitle("Quorvel");
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
