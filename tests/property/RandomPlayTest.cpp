@@ -32,8 +32,8 @@ Scenario RandomScenario(std::uint32_t seed, int length) {
 class RandomPlay : public ::testing::TestWithParam<int> {};
 
 TEST_P(RandomPlay, EveryActionLeavesTheTableAsTheRulesAllow) {
-    const int seeds = FromEnvironment("QUORVEL_PLAY_SEEDS", 4);
-    const int length = FromEnvironment("QUORVEL_PLAY_ACTIONS", 250);
+    const int seeds = FromEnvironment("QUORVEL_PLAY_SEEDS", 8);
+    const int length = FromEnvironment("QUORVEL_PLAY_ACTIONS", 500);
     PlayTotals totals;
     for (int i = 0; i < seeds; ++i) {
         const auto seed = static_cast<std::uint32_t>(i * blocks + GetParam());

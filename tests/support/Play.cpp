@@ -7,8 +7,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
+#include <thread>
 
 #include "ErrorBox.h"
 #include "Invariants.h"
@@ -176,6 +182,58 @@ struct DealFrom {
     DealFrom& operator=(const DealFrom&) = delete;
 
     std::mt19937 generator;
+};
+
+// Ends the process when one action runs for longer than any action may: a handler that never
+// returns would hang the run, so the scenario up to that action is printed for replay first.
+class Watchdog {
+public:
+    explicit Watchdog(const Scenario& scenario)
+        : scenario_(scenario), thread_([this] { Watch(); }) {}
+    ~Watchdog() {
+        {
+            const std::lock_guard lock(mutex_);
+            done_ = true;
+        }
+        wake_.notify_one();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    void Starting(std::size_t action) {
+        const std::lock_guard lock(mutex_);
+        action_ = action;
+        deadline_ = Clock::now() + limit;
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::seconds limit{30};
+
+    void Watch() {
+        std::unique_lock lock(mutex_);
+        while (!done_) {
+            wake_.wait_until(lock, deadline_);
+            if (!done_ && Clock::now() >= deadline_) {
+                Scenario replay{scenario_.seed, {}};
+                replay.actions.assign(scenario_.actions.begin(),
+                                      scenario_.actions.begin() +
+                                          static_cast<std::ptrdiff_t>(action_ + 1));
+                std::fprintf(stderr, "action %zu has run for %lld s: %s\n", action_ + 1,
+                             static_cast<long long>(limit.count()), Describe(replay).c_str());
+                std::abort();
+            }
+        }
+    }
+
+    const Scenario& scenario_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::size_t action_ = 0;
+    Clock::time_point deadline_ = Clock::now() + limit;
+    bool done_ = false;
+    std::thread thread_; // last: it starts watching once everything above is set
 };
 
 class Reader {
@@ -501,20 +559,24 @@ testing::AssertionResult Play(const Scenario& scenario, PlayTotals* totals) {
     if (auto dealt = ledger.Check(); !dealt) {
         return failure(0, dealt.message());
     }
+    Watchdog watchdog(scenario);
     for (std::size_t i = 0; i < scenario.actions.size(); ++i) {
         const Action& action = scenario.actions[i];
+        watchdog.Starting(i);
         const std::vector<Handler> expected = performer.Perform(action);
         const std::vector<TableLedger::Run> runs = ledger.TakeRuns();
-        const std::string where = "action " + std::to_string(i + 1) + " " + Describe(action) + ": ";
+        const auto where = [&] {
+            return "action " + std::to_string(i + 1) + " " + Describe(action) + ": ";
+        };
         if (auto table = ledger.Check(); !table) {
-            return failure(i + 1, where + table.message());
+            return failure(i + 1, where() + table.message());
         }
         if (!performer.Matches(expected, runs)) {
-            return failure(i + 1, where + "ran the handlers " + RunsText(runs));
+            return failure(i + 1, where() + "ran the handlers " + RunsText(runs));
         }
         if (!boxes.Boxes().empty()) {
-            return failure(
-                i + 1, where + "an error box opened: " + boxes.Boxes().front().text.toStdString());
+            return failure(i + 1, where() + "an error box opened: " +
+                                      boxes.Boxes().front().text.toStdString());
         }
     }
     if (totals != nullptr) {
