@@ -208,8 +208,10 @@ void TForm::DoClose() {
 }
 
 bool TForm::DoKeyPress(char32_t& key) {
-    if (OnKeyPress) {
-        DispatchEvent([this, &key] { OnKeyPress(this, key); });
+    // A key whose handler failed is abandoned, so that the focused control does not act on it
+    // on top of whatever the handler had done.
+    if (OnKeyPress && !DispatchEvent([this, &key] { OnKeyPress(this, key); })) {
+        return true;
     }
     return key == U'\0';
 }

@@ -129,6 +129,23 @@ TEST_F(KeyTest, PreviewSeesAKeyOnceWhenItsHandlerMovesTheFocus) {
     EXPECT_EQ(log, "key x;key y;key  ;");
 }
 
+// A key whose preview failed goes no further, as a message is abandoned when its handler
+// throws: the focused button must not act on the key as well.
+TEST_F(KeyTest, AKeyWhosePreviewThrewIsKeptFromTheFocusedButton) {
+    form->OnKeyPress = [this](TObject*, char32_t&) {
+        log += "key;";
+        throw std::bad_alloc();
+    };
+    FocusButton();
+    const ErrorBoxWatcher watcher;
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(log, "key;");
+    ASSERT_EQ(watcher.Boxes().size(), 1);
+    EXPECT_EQ(watcher.Boxes()[0].text, QString());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(log, "key;click;") << "the next key is handled as usual";
+}
+
 TEST(Form, ShowRunsOnceBeforeTheFirstPaintAndNotOnRestore) {
     const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
     int shows = 0;
