@@ -8,6 +8,7 @@ packages=(
   googletest libgtest-dev
   fonts-liberation2 fonts-ipafont-gothic
   xvfb xdotool x11-utils imagemagick
+  libx11-dev clang-14 libclang-rt-14-dev
 )
 
 missing=()
