@@ -85,11 +85,14 @@ settle() {
 rss() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
 }
+heap() {
+    awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status"
+}
 
 poll 200 find_window || fail "no window appeared"
 poll 100 dealt || fail "the title is not the scoreboard: $(title)"
 # Without a window manager the window never becomes active; focus it so that keys arrive.
-xdotool windowfocus --sync "$window"
+timeout 20 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's origin
 
 # Every printable character as a key name, space included.
@@ -128,17 +131,27 @@ random_action() {
 
 send() {
     local count=$1
-    batch=()
     for ((i = 0; i < count; i++)); do
         random_action
     done
     xdotool "${batch[@]}"
+    batch=()
 }
 
-send 100
+# The first hundred begin with three games played by keys, one card a round, so that every
+# screen of the game (and the code and font pages it needs) has been shown once before the
+# memory is first read: each of those games reaches its end within its fifteen keys.
+batch=()
+for ((game = 0; game < 3; game++)); do
+    for key in z x c v b; do
+        batch+=(key --delay 0 "$key" key --delay 0 space key --delay 0 space)
+    done
+done
+send 55
 settle
 alive
 first=$(rss)
+firstHeap=$(heap)
 for ((sent = 100; sent < actions; sent += 100)); do
     send $((actions - sent < 100 ? actions - sent : 100))
     alive
@@ -146,6 +159,7 @@ done
 settle
 alive
 last=$(rss)
+lastHeap=$(heap)
 
 # Responsive: a few rounds played by keys change the scoreboard.
 before=$(title)
@@ -162,7 +176,7 @@ done
 
 growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.2f", (b - a) * 100 / a }')
 echo "load: $actions actions; resident $first kB after 100, $last kB after $actions" \
-    "($growth %); the title still changes: $(title)"
+    "($growth %; anonymous $firstHeap kB, then $lastHeap kB); the title still changes: $(title)"
 if [ -z "${ASAN_OPTIONS:-}" ] &&
     awk -v g="$growth" -v limit="$growthLimit" 'BEGIN { exit !(g > limit) }'; then
     fail "resident memory grew by $growth % under load"

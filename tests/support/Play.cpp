@@ -79,6 +79,14 @@ std::vector<Handler> ClickRuns(const TForm2& form, QPoint press, QPoint release)
     return {}; // the rival's cards and the label have no click
 }
 
+// Shift, for the characters typed with it on a US keyboard; the Shift key's own press and
+// release come with it, as a keyboard sends them.
+Qt::KeyboardModifiers Shift(char key) {
+    const bool shifted = std::isupper(static_cast<unsigned char>(key)) ||
+                         std::strchr("~!@#$%^&*()_+{}|:\"<>?", key) != nullptr;
+    return shifted ? Qt::ShiftModifier : Qt::NoModifier;
+}
+
 class Performer {
 public:
     explicit Performer(TForm2& form) : form_(form), window_(form.Handle()->windowHandle()) {}
@@ -110,16 +118,16 @@ public:
             return runs;
         }
         case Action::Type:
-            QTest::keyClick(window_, action.key);
+            QTest::keyClick(window_, action.key, Shift(action.key));
             return {Handler::Key};
         case Action::Hold: {
             const QString text(QChar::fromLatin1(action.key));
             const Qt::Key code = QTest::asciiToKey(action.key);
-            QTest::keyPress(window_, action.key);
+            QTest::keyPress(window_, action.key, Shift(action.key));
             for (int i = 0; i < action.repeats; ++i) {
-                QTest::simulateEvent(window_, true, code, {}, text, true);
+                QTest::simulateEvent(window_, true, code, Shift(action.key), text, true);
             }
-            QTest::keyRelease(window_, action.key);
+            QTest::keyRelease(window_, action.key, Shift(action.key));
             return std::vector<Handler>(static_cast<std::size_t>(action.repeats) + 1, Handler::Key);
         }
         case Action::Enter:
