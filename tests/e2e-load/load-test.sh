@@ -5,6 +5,12 @@
 # play), that its resident memory after the last action is within a few percent of that after
 # the first hundred, and that closing the window ends it with exit code 0.
 #
+# Resident memory (VmRSS) also counts the pages of fonts and libraries mapped from files, which
+# the kernel drops and reads back as it likes; between two readings they can differ by more than
+# a megabyte with no change in the program. So the check is on the program's own pages
+# (anonymous and shared memory, where a leak would show), measured against the whole resident
+# size; both figures are printed.
+#
 # usage: load-test.sh QUORVEL X11-WINDOW [ACTIONS]
 # QUORVEL_LOAD_SEED picks the sequence. Under AddressSanitizer (ASAN_OPTIONS set) the memory
 # check is left out, since its quarantine keeps freed blocks resident on purpose; the exit code
@@ -85,11 +91,14 @@ settle() {
 rss() {
     awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status"
 }
-heap() {
-    awk '/^RssAnon:/ { print $2 }' "/proc/$pid/status"
+own() {
+    awk '/^(RssAnon|RssShmem):/ { kB += $2 } END { print kB }' "/proc/$pid/status"
 }
 
-poll 200 find_window || fail "no window appeared"
+if ! poll 600 find_window; then
+    kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed its window"
+    fail "no window appeared; windows of the program: $(xdotool search --pid "$pid" 2>&1 | tr '\n' ' ')"
+fi
 poll 100 dealt || fail "the title is not the scoreboard: $(title)"
 # Without a window manager the window never becomes active; focus it so that keys arrive.
 timeout 20 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
@@ -140,18 +149,22 @@ send() {
 
 # The first hundred begin with three games played by keys, one card a round, so that every
 # screen of the game (and the code and font pages it needs) has been shown once before the
-# memory is first read: each of those games reaches its end within its fifteen keys.
-batch=()
+# memory is first read: each of those games reaches its end within its fifteen keys. Each step
+# waits for the program, so that no screen is skipped by repaints running together.
 for ((game = 0; game < 3; game++)); do
     for key in z x c v b; do
-        batch+=(key --delay 0 "$key" key --delay 0 space key --delay 0 space)
+        xdotool key --delay 0 "$key" key --delay 0 space
+        settle
+        xdotool key --delay 0 space
+        settle
     done
 done
-send 55
+batch=()
+send 70
 settle
 alive
 first=$(rss)
-firstHeap=$(heap)
+firstOwn=$(own)
 for ((sent = 100; sent < actions; sent += 100)); do
     send $((actions - sent < 100 ? actions - sent : 100))
     alive
@@ -159,7 +172,7 @@ done
 settle
 alive
 last=$(rss)
-lastHeap=$(heap)
+lastOwn=$(own)
 
 # Responsive: a few rounds played by keys change the scoreboard.
 before=$(title)
@@ -174,12 +187,17 @@ for ((round = 0; round < 40; round++)); do
 done
 [ -n "$changed" ] || fail "the title stayed \"$before\" through 40 rounds"
 
-growth=$(awk -v a="$first" -v b="$last" 'BEGIN { printf "%.2f", (b - a) * 100 / a }')
-echo "load: $actions actions; resident $first kB after 100, $last kB after $actions" \
-    "($growth %; anonymous $firstHeap kB, then $lastHeap kB); the title still changes: $(title)"
+percent() {
+    awk -v from="$1" -v to="$2" -v of="$3" 'BEGIN { printf "%.2f", (to - from) * 100 / of }'
+}
+growth=$(percent "$first" "$last" "$first")
+ownGrowth=$(percent "$firstOwn" "$lastOwn" "$first")
+echo "load: $actions actions; resident $first kB after 100, $last kB after $actions ($growth %);" \
+    "own pages $firstOwn kB, then $lastOwn kB ($ownGrowth % of the resident size);" \
+    "the title still changes: $(title)"
 if [ -z "${ASAN_OPTIONS:-}" ] &&
-    awk -v g="$growth" -v limit="$growthLimit" 'BEGIN { exit !(g > limit) }'; then
-    fail "resident memory grew by $growth % under load"
+    awk -v g="$ownGrowth" -v limit="$growthLimit" 'BEGIN { exit !(g > limit) }'; then
+    fail "the program's own memory grew by $ownGrowth % of its resident size under load"
 fi
 
 "$x11window" close "$window" || fail "could not ask the window to close"
