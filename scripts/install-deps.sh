@@ -10,6 +10,7 @@ packages=(
   xvfb xdotool x11-utils imagemagick openbox
   librsvg2-bin desktop-file-utils appstream dpkg-dev file
   strace
+  libx11-dev clang-14 libclang-rt-14-dev
 )
 
 missing=()

@@ -29,12 +29,14 @@ void TComponent::DestroyComponents() {
     }
 }
 
-void DispatchEvent(const std::function<void()>& call) {
+bool DispatchEvent(const std::function<void()>& call) {
     try {
         call();
+        return true;
     } catch (const Exception& e) {
         Application->ShowException(e);
     } catch (...) {
         Application->ShowException(Exception(""));
     }
+    return false;
 }

@@ -40,5 +40,6 @@ private:
 };
 
 // Calls an event handler; an exception it throws is shown in the standard error box, and the
-// caller carries on. Qt frames must never be unwound by an exception.
-void DispatchEvent(const std::function<void()>& call);
+// caller carries on. Qt frames must never be unwound by an exception. Returns whether the
+// handler returned normally.
+bool DispatchEvent(const std::function<void()>& call);

@@ -11,6 +11,7 @@
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include <algorithm>
 #include <set>
@@ -60,8 +61,11 @@ private:
     TForm& form_;
 };
 
-// Sees each key press once, where it is delivered: at the focus widget, or at the form's
-// window when nothing has the focus. Keys addressed to other windows (an error box) pass by.
+// Sees each key press once, at the form's window, before the window hands it to its focus
+// widget. The focus widget and its parents see the same event again as it propagates, and a
+// handler may move the focus on the way (a disabled button gives it back to the window), so
+// only the window's sighting is the key's own. Keys addressed to other windows (an error box)
+// pass by.
 class KeyPreviewFilter : public QObject {
 public:
     explicit KeyPreviewFilter(TForm& form) : form_(form) {}
@@ -101,12 +105,8 @@ protected:
 
 private:
     bool IsAddressedToForm(QObject* watched) const {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (widget == nullptr || widget->window() != form_.Handle()) {
-            return false;
-        }
-        QWidget* focus = form_.Handle()->focusWidget();
-        return widget == (focus != nullptr ? focus : form_.Handle());
+        const QWindow* window = form_.Handle()->windowHandle();
+        return window != nullptr && watched == window;
     }
 
     static bool IsPlainEnter(const QKeyEvent& key) {
@@ -210,8 +210,10 @@ void TForm::DoClose() {
 }
 
 bool TForm::DoKeyPress(char32_t& key) {
-    if (OnKeyPress) {
-        DispatchEvent([this, &key] { OnKeyPress(this, key); });
+    // A key whose handler failed is abandoned, so that the focused control does not act on it
+    // on top of whatever the handler had done.
+    if (OnKeyPress && !DispatchEvent([this, &key] { OnKeyPress(this, key); })) {
+        return true;
     }
     return key == U'\0';
 }

@@ -2,9 +2,13 @@
 
 #include "model/Random.h"
 
+#include <new>
+
 ScriptedRandom::ScriptedRandom() {
     RandomScript([this] {
-        ++draws_;
+        if (++draws_ == failAt_) {
+            throw std::bad_alloc();
+        }
         if (script_.empty()) {
             return std::int32_t{0};
         }

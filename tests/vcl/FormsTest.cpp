@@ -108,6 +108,44 @@ TEST_F(KeyTest, DisablingTheFocusedButtonHandsTheFocusToTheWindow) {
     EXPECT_EQ(log, "key x;");
 }
 
+// One typed character reaches the preview once, even when its handler moves the focus away from
+// the control the key was sent to (found by random play: a slot key that emptied the selection
+// disabled the focused OK button, and the key came back to the window as a second press).
+TEST_F(KeyTest, PreviewSeesAKeyOnceWhenItsHandlerMovesTheFocus) {
+    form->OnKeyPress = [this](TObject*, char32_t& key) {
+        log += "key ";
+        log += static_cast<char>(key);
+        log += ";";
+        button->SetEnabled(!button->Enabled());
+    };
+    FocusButton();
+    QTest::keyClick(window, 'x');
+    EXPECT_EQ(log, "key x;");
+    button->SetEnabled(true);
+    FocusButton();
+    QTest::keyPress(window, 'y');
+    QTest::keyRelease(window, 'y');
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(log, "key x;key y;key  ;");
+}
+
+// A key whose preview failed goes no further, as a message is abandoned when its handler
+// throws: the focused button must not act on the key as well.
+TEST_F(KeyTest, AKeyWhosePreviewThrewIsKeptFromTheFocusedButton) {
+    form->OnKeyPress = [this](TObject*, char32_t&) {
+        log += "key;";
+        throw std::bad_alloc();
+    };
+    FocusButton();
+    const ErrorBoxWatcher watcher;
+    QTest::keyClick(window, Qt::Key_Space);
+    EXPECT_EQ(log, "key;");
+    ASSERT_EQ(watcher.Boxes().size(), 1);
+    EXPECT_EQ(watcher.Boxes()[0].text, QString());
+    QTest::keyClick(window, Qt::Key_Return);
+    EXPECT_EQ(log, "key;click;") << "the next key is handled as usual";
+}
+
 TEST(Form, ShowRunsOnceBeforeTheFirstPaintAndNotOnRestore) {
     const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
     int shows = 0;
