@@ -8,13 +8,10 @@
 
 #include <memory>
 
+#include "FreeComponent.h"
 #include "vcl/Forms.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 // The icon the program is built with: one square picture per size, the 32 x 32 one in at most
 // 16 colours with its corners see-through.

@@ -10,16 +10,13 @@
 
 #include <memory>
 
+#include "FreeComponent.h"
 #include "Table.h"
 #include "model/Card.h"
 #include "model/Palette.h"
 #include "vcl/ExtCtrls.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 QScreen* ScreenNamed(const char* name) {
     for (QScreen* screen : QGuiApplication::screens()) {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string_view>
 
+#include "FreeComponent.h"
 #include "ScriptedRandom.h"
 #include "model/Card.h"
 #include "model/Palette.h"
@@ -13,10 +14,6 @@
 #include "vcl/Forms.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 class CardTest : public ::testing::Test {
 protected:

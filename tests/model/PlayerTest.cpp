@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "FreeComponent.h"
 #include "ScriptedRandom.h"
 #include "model/Card.h"
 #include "model/Player.h"
@@ -9,10 +10,6 @@
 #include "vcl/Forms.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 // A hand of five cards with the given colours, numbered 1..5, on images in a row.
 class PlayerTest : public ::testing::Test {

@@ -548,7 +548,7 @@ std::optional<Scenario> ParseScenario(const std::string& text) {
 
 testing::AssertionResult Play(const Scenario& scenario, PlayTotals* totals) {
     const DealFrom deal(scenario.seed);
-    const std::unique_ptr<TForm2, FreeForm> form(new TForm2(Application));
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
     form->Show();
     if (!QTest::qWaitForWindowExposed(form->Handle()->windowHandle())) {
         return testing::AssertionFailure() << "the window was never shown";

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "FreeComponent.h"
 #include "ScriptedRandom.h"
 #include "model/Player.h"
 #include "ui/Unit2.h"
@@ -26,10 +27,6 @@ struct Dealt {
     int number;
 };
 using Hand = std::array<Dealt, 5>;
-
-struct FreeForm {
-    void operator()(TForm2* form) const { form->Free(); }
-};
 
 // A real TForm2, shown on the offscreen platform, with a scripted random source. Clicks and
 // keys go through the window, as a user's do.
@@ -61,5 +58,5 @@ protected:
     std::string State() const;
 
     ScriptedRandom random;
-    std::unique_ptr<TForm2, FreeForm> form;
+    std::unique_ptr<TForm2, FreeComponent> form;
 };

@@ -14,7 +14,7 @@ namespace {
 using MainWindowTest = TableTest;
 
 TEST(MainWindowLayout, ControlsStandWhereTheWindowPutsThem) {
-    const std::unique_ptr<TForm2, FreeForm> form(new TForm2(Application));
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
     const struct {
         TControl* control;
         int left, top, width, height, tag;

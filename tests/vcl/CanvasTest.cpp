@@ -6,14 +6,11 @@
 
 #include <memory>
 
+#include "FreeComponent.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 class CanvasTest : public ::testing::Test {
 protected:

@@ -7,16 +7,13 @@
 
 #include <memory>
 
+#include "FreeComponent.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 // Two images side by side on a shown form; clicks go through the window, as a user's would.
 class ClickTest : public ::testing::Test {

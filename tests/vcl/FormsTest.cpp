@@ -11,15 +11,12 @@
 #include <string>
 
 #include "ErrorBox.h"
+#include "FreeComponent.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 
 namespace {
-
-struct FreeComponent {
-    void operator()(TComponent* component) const { component->Free(); }
-};
 
 // A form with a default OK button and a key preview that records what it sees.
 class KeyTest : public ::testing::Test {
