@@ -39,8 +39,11 @@ FirstPaintProbe::FirstPaintProbe(const QWidget& window) : window_(window) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
+// The probe may outlive the application whose start-up it watched.
 FirstPaintProbe::~FirstPaintProbe() {
-    QCoreApplication::instance()->removeEventFilter(this);
+    if (QCoreApplication* application = QCoreApplication::instance()) {
+        application->removeEventFilter(this);
+    }
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {

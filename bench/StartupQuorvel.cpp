@@ -1,22 +1,12 @@
-#include "FirstPaint.h"
-#include "ui/Unit2.h"
-#include "vcl/Forms.h"
-#include "vcl/SysUtils.h"
+#include <optional>
 
-// The game's start-up exactly as app/main.cpp runs it, stopped after the main window's first
-// frame. The shipped program has no such switch; this harness links the same libraries.
+#include "FirstPaint.h"
+#include "app/Startup.h"
+#include "ui/Unit2.h"
+
+// The game's own start-up, stopped after the main window's first frame. The shipped program has
+// no such switch; this harness links the same start-up.
 int main() {
-    TApplication application;
-    try {
-        Application->Initialize();
-        Application->SetTitle("Quorvel");
-        Application->CreateForm(Form2);
-        const FirstPaintProbe probe(*Form2->Handle());
-        Application->Run();
-    } catch (const Exception& exception) {
-        Application->ShowException(exception);
-    } catch (...) {
-        Application->ShowException(Exception(""));
-    }
-    return 0;
+    std::optional<FirstPaintProbe> probe;
+    return RunQuorvel([&probe](TForm2& form) { probe.emplace(*form.Handle()); });
 }

@@ -1,0 +1,26 @@
+#include "app/Startup.h"
+
+#include "AppId.h"
+#include "ui/Unit2.h"
+#include "vcl/Forms.h"
+#include "vcl/SysUtils.h"
+
+int RunQuorvel(const std::function<void(TForm2&)>& onCreated) {
+    TApplication application;
+    try {
+        Application->Initialize();
+        Application->SetTitle("Quorvel");
+        Application->SetDesktopFileName(appId);
+        Application->SetIcon("MAINICON");
+        Application->CreateForm(Form2);
+        if (onCreated) {
+            onCreated(*Form2);
+        }
+        Application->Run();
+    } catch (const Exception& exception) {
+        Application->ShowException(exception);
+    } catch (...) {
+        Application->ShowException(Exception(""));
+    }
+    return 0;
+}
