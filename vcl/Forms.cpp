@@ -95,6 +95,10 @@ protected:
             }
             return true;
         }
+        // An Alt chord is a command for the window system or a menu, never a typed character.
+        if ((key.modifiers() & Qt::AltModifier) != 0) {
+            return false;
+        }
         char32_t typed = TypedCharacter(key);
         if (typed == U'\0' || !form_.KeyPreview() || !form_.DoKeyPress(typed)) {
             return false;

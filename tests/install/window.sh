@@ -18,9 +18,9 @@ finish() {
 }
 trap finish EXIT
 
-# Waits up to ten seconds for a command to succeed.
+# Waits up to thirty seconds for a command to succeed (the suite runs in parallel).
 poll() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         if "$@" 2>/dev/null; then
             return 0
         fi

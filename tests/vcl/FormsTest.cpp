@@ -57,7 +57,8 @@ TEST_F(KeyTest, PreviewSeesTypedCharactersOnceInBothCases) {
     QTest::keyClick(window, 'z');
     QTest::keyClick(window, 'Z', Qt::ShiftModifier);
     QTest::keyClick(window, Qt::Key_Shift);
-    EXPECT_EQ(log, "key z;key Z;");
+    QTest::keyClick(window, 'x', Qt::AltModifier);
+    EXPECT_EQ(log, "key z;key Z;") << "Alt chords are no typed characters";
 }
 
 TEST_F(KeyTest, PreviewRunsBeforeTheFocusedButtonAndAnUnchangedKeyGoesOn) {
