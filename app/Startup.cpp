@@ -11,8 +11,8 @@ int RunQuorvel(const std::function<void(TForm2&)>& onCreated) {
         Application->Initialize();
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
-        Application->SetIcon("MAINICON");
         Application->CreateForm(Form2);
+        Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);
         }

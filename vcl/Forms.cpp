@@ -288,8 +288,10 @@ void TApplication::SetDesktopFileName(const std::string& name) {
     QGuiApplication::setDesktopFileName(QString::fromStdString(name));
 }
 
-void TApplication::SetIcon(const std::string& name) {
-    const QDir pictures(QStringLiteral(":/icons/") + QString::fromStdString(name));
+namespace {
+
+void ApplyIcon(const QString& folder) {
+    const QDir pictures(folder);
     QIcon icon;
     for (const QString& file : pictures.entryList(QDir::Files, QDir::Name)) {
         icon.addFile(pictures.filePath(file));
@@ -297,6 +299,48 @@ void TApplication::SetIcon(const std::string& name) {
     if (!icon.isNull()) {
         QApplication::setWindowIcon(icon);
     }
+}
+
+// Runs an action once a window's first frame is out: the frame is painted and flushed while the
+// first paint event is delivered, so the action is queued from there.
+class AfterFirstFrame : public QObject {
+public:
+    AfterFirstFrame(const QWidget& window, std::function<void()> action)
+        : window_(window), action_(std::move(action)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        const auto* widget = qobject_cast<const QWidget*>(watched);
+        if (event->type() == QEvent::Paint && widget != nullptr && widget->window() == &window_) {
+            QApplication::instance()->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                action_();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    const QWidget& window_;
+    std::function<void()> action_;
+};
+
+} // namespace
+
+void TApplication::SetIcon(const std::string& name) {
+    const QString folder = QStringLiteral(":/icons/") + QString::fromStdString(name);
+    // Making an icon loads Qt's icon and image plugins, which costs as much as a tenth of the
+    // start-up, and the window system draws the icon only once the window is up: for a main
+    // window not shown yet it is made after that window's first frame.
+    if (mainForm_ != nullptr && !mainForm_->Handle()->isVisible()) {
+        auto* pending = new AfterFirstFrame(*mainForm_->Handle(), [folder] { ApplyIcon(folder); });
+        pending->setParent(mainForm_->Handle());
+        return;
+    }
+    ApplyIcon(folder);
 }
 
 void TApplication::AddForm(TForm* form) {

@@ -87,6 +87,7 @@ public:
     void SetDesktopFileName(const std::string& name);
     // The icon of every window: the pictures of the icon resource of that name, one per size,
     // compiled into the program under ":/icons/NAME/". A name without pictures changes nothing.
+    // Set while the main form has not been shown yet, it comes with that form's first frame.
     void SetIcon(const std::string& name);
 
     // Creates a form owned by the application; the first one is the main form, created hidden.

@@ -49,9 +49,14 @@ startup_class=$(sed -n 's/^StartupWMClass=//p' "$stage/share/applications/$id.de
 title=$(xprop -id "$window" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
 [ "$title" = "Quorvel - 0 You   Rival 0" ] || fail "the title bar reads '$title'"
 
-# _NET_WM_ICON is a list of pictures, each its width, its height and then its pixels.
-sizes=$(xprop -len 100000000 -notype -id "$window" 32c _NET_WM_ICON |
-    sed 's/^_NET_WM_ICON = //' | tr ',' '\n' |
-    awk '{ v[n++] = $1 } END { for (p = 0; p < n; p += 2 + v[p] * v[p + 1]) print v[p] "x" v[p + 1] }')
-echo "$sizes" | grep -qx '32x32' || fail "the window's icon has no 32 x 32 picture (sizes: $sizes)"
+# _NET_WM_ICON is a list of pictures, each its width, its height and then its pixels. The game
+# sets it once its first frame is out, so it is waited for.
+icon_sizes() {
+    sizes=$(xprop -len 100000000 -notype -id "$window" 32c _NET_WM_ICON |
+        sed 's/^_NET_WM_ICON = //' | tr ',' '\n' |
+        awk '{ v[n++] = $1 } END { for (p = 0; p < n; p += 2 + v[p] * v[p + 1]) print v[p] "x" v[p + 1] }')
+    echo "$sizes" | grep -qx '32x32'
+}
+sizes=""
+poll icon_sizes || fail "the window's icon has no 32 x 32 picture (sizes: $sizes)"
 echo "class $class, title '$title', icon sizes $(echo $sizes)"
