@@ -170,7 +170,10 @@ double Seconds(std::chrono::steady_clock::duration duration) {
     return std::chrono::duration<double>(duration).count();
 }
 
-void Round(benchmark::State& state) {
+// Times `timed` on a shown table, after `untimed` has brought it to where it starts, and counts
+// the paint events the timed part causes.
+template <class Untimed, class Timed>
+void TimeOnTable(benchmark::State& state, Untimed untimed, Timed timed) {
     Table table;
     if (!table.Shown()) {
         state.SkipWithError("the window was not exposed");
@@ -179,40 +182,38 @@ void Round(benchmark::State& state) {
     PaintCounter counter(table.Window());
     long timedPaints = 0;
     for (auto _ : state) {
-        if (table.GameOver()) {
-            table.ClickOK(); // a new deal, not part of the round
-        }
+        untimed(table);
         const long before = counter.paints;
         const auto start = std::chrono::steady_clock::now();
-        table.PlayRound();
+        timed(table);
         state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
         timedPaints += counter.paints - before;
     }
     state.counters["paints"] =
         benchmark::Counter(static_cast<double>(timedPaints), benchmark::Counter::kAvgIterations);
 }
+
+void Round(benchmark::State& state) {
+    TimeOnTable(
+        state,
+        [](Table& table) {
+            if (table.GameOver()) {
+                table.ClickOK(); // a new deal, not part of the round
+            }
+        },
+        [](Table& table) { table.PlayRound(); });
+}
 BENCHMARK(Round)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 void NewDeal(benchmark::State& state) {
-    Table table;
-    if (!table.Shown()) {
-        state.SkipWithError("the window was not exposed");
-        return;
-    }
-    PaintCounter counter(table.Window());
-    long timedPaints = 0;
-    for (auto _ : state) {
-        do {
-            table.PlayRound();
-        } while (!table.GameOver());
-        const long before = counter.paints;
-        const auto start = std::chrono::steady_clock::now();
-        table.ClickOK();
-        state.SetIterationTime(Seconds(std::chrono::steady_clock::now() - start));
-        timedPaints += counter.paints - before;
-    }
-    state.counters["paints"] =
-        benchmark::Counter(static_cast<double>(timedPaints), benchmark::Counter::kAvgIterations);
+    TimeOnTable(
+        state,
+        [](Table& table) {
+            do {
+                table.PlayRound();
+            } while (!table.GameOver());
+        },
+        [](Table& table) { table.ClickOK(); });
 }
 BENCHMARK(NewDeal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
