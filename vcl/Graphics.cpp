@@ -81,6 +81,8 @@ QFont NamedFont(const std::string& name) {
     const QString family = QString::fromStdString(name);
     QFont font(family);
     const QStringList substitutes = QFont::substitutes(family);
+    // The list of installed families, not QFontDatabase::hasFamily: that also resolves aliases
+    // through fontconfig, which costs a tenth of the start-up.
     if (!substitutes.isEmpty() &&
         !QFontDatabase::families().contains(family, Qt::CaseInsensitive)) {
         font.setFamilies(substitutes);
