@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Installs what is missing, builds, and runs every test: a short fuzzing run, the whole suite
 # under the sanitizers (each in a build tree of its own), then the suite itself.
 set -euo pipefail

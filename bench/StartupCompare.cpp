@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // Runs the game's start-up harness and the bare Qt harness in turn, on the offscreen platform,
 // and compares their medians. Each run is timed from just before the fork to the moment the
 // harness reports its first frame (both read CLOCK_MONOTONIC, which is system-wide), so the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // The drawing and the table as the window lives them, on the offscreen platform.
 //
 // CardFace        TCard::Draw of one 73 x 105 card, cycling through the colours and numbers.

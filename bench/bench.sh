@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Builds, then runs the drawing and table benchmarks on the offscreen platform: twenty
 # repetitions of each, interleaved at random so that the load of the machine falls on all
 # alike, reported as mean, median and spread. Further arguments go to Google Benchmark, e.g.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The game's cost while it waits for input: once its window has settled, the CPU time it uses
 # and the times it wakes over ten seconds with nothing happening. Both should be zero.
 #   bench/idle.sh [offscreen|xvfb] [seconds]

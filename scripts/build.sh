@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Installs the missing packages, then configures and builds into build/.
 set -euo pipefail
 cd "$(dirname "$0")/.."

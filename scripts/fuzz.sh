@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Builds the main window's fuzz target with clang, libFuzzer, AddressSanitizer and
 # UndefinedBehaviorSanitizer into build-fuzz/ and runs it for SECONDS (default 20). libFuzzer's
 # output goes to build-fuzz/fuzz.log (follow it with tail -f); its summary is printed at the

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Builds the program and every test with AddressSanitizer and UndefinedBehaviorSanitizer into
 # build-asan/ and runs the whole suite there; any report fails its test. LeakSanitizer checks
 # every process at exit (the test binaries and the real program in the load test); leftovers of

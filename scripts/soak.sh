@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The long random-play soak on the real window: by default 63 seeds in each of the 16 cases
 # (1008 seeds) of 1000 actions each, over a million actions, the cases run in parallel. Prints
 # the totals; a broken check fails with the shortest failing scenario it found.

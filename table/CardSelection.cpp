@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // The player's selection rule: every selection is of one colour. A click on a card of another
 // colour starts a new selection with that card; a click on a lifted card takes it back. OK is
 // available exactly while something is selected.

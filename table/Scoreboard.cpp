@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // The caption is the scoreboard: games won by each side as numbers, and the rounds of the
 // current game as marks, a star for each of the player's and a cross for each of the rival's.
 

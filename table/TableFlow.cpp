@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // The table controller: deals the table when the window is first shown and runs the OK action,
 // which moves the table through its phases. In the selection phase OK resolves the round (the
 // rival answers, the round is judged: more cards win, then the larger sum, else a draw); in the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // Talks to a top-level window the way a window manager does, for the load test, whose X server
 // runs none:
 //   x11-window close WINDOW  sends WM_DELETE_WINDOW, as a close button does;

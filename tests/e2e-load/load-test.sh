@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The real program under load. Starts it on its own Xvfb display (no window manager), sends a few
 # thousand random clicks and keys at full speed through the XTEST extension, as a mouse and a
 # keyboard do, and checks that it stays alive and responsive (its title still changes with

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The real game on a private X display, played the way a person plays it: the mouse lifts a card,
 # a slot key changes the selection, Enter plays it, the rival answers and the title scores the
 # round, space clears the played cards, and Alt+F4 closes the window, after which the game must

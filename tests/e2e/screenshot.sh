@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Takes the README's picture of a round in progress: the real game on a private X display, every
 # card of the player's largest colour group lifted with the mouse, played with Enter, and the
 # rival's answer on the table. The window is taken with its title bar, which is the scoreboard.

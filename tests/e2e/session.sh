@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Shared by the end-to-end scripts (sourced, not run): a private X display with a window manager,
 # the real game on it, and reading its window back: the title, and the cards from a screenshot.
 #

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
 // Coverage-guided fuzzing of the main window with libFuzzer. An input is a scenario: its first
 // four bytes seed the deal, the rest is read as actions (DecodeActions). Each input is played on
 // a fresh window with the same checks as the random-play test; a broken check prints the

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Shared by the install checks: the files an install holds, relative to its prefix, one a line.
 installed_files() {
     local id=$1

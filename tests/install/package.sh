@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Builds the Debian package and checks it: the name, version and dependencies in its control
 # file, and exactly the installed files under /usr. package.sh BUILD OUT ID VERSION.
 set -euo pipefail

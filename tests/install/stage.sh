@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # Installs the build into a fresh stage folder: stage.sh BUILD STAGE.
 set -euo pipefail
 build=$1

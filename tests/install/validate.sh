@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The desktop's own validators accept the staged desktop entry and metainfo, without a warning.
 # validate.sh STAGE ID.
 set -euo pipefail

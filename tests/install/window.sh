@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
 # The installed program's window under a virtual X server: its class is the desktop entry's
 # StartupWMClass, so the task bar groups it with the entry; its title is exactly the scoreboard,
 # with nothing added; it carries the icon, the 32 x 32 picture among its sizes. window.sh STAGE ID.
