@@ -1,19 +1,35 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: MIT
-# Installs the Debian packages that building, running and testing need, only those missing.
+# Installs the Debian packages that are missing, and only those: install-deps.sh play for what
+# building and playing the game need, install-deps.sh (or all) for testing and measuring too.
 set -euo pipefail
+set_name=${1:-all}
 
-packages=(
+# Building and playing: the compiler and Qt, the fonts the game's faces resolve to, the tools
+# that render the icon, and Qt's Wayland platform so that the game runs natively there.
+play_packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
-  googletest libgtest-dev libbenchmark-dev
   fonts-liberation2 fonts-ipafont-gothic
-  xvfb xdotool x11-utils imagemagick openbox
-  librsvg2-bin desktop-file-utils appstream dpkg-dev file
+  librsvg2-bin imagemagick
+  qt6-wayland
+)
+
+# Testing, fuzzing, sanitizers and benchmarks.
+test_packages=(
+  googletest libgtest-dev libbenchmark-dev
+  xvfb xdotool x11-utils openbox
+  desktop-file-utils appstream dpkg-dev file
   strace
   libx11-dev clang-14 libclang-rt-14-dev
 )
+
+case $set_name in
+  play) packages=("${play_packages[@]}") ;;
+  all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: $0 [play|all]" >&2; exit 2 ;;
+esac
 
 missing=()
 for package in "${packages[@]}"; do
@@ -27,5 +43,7 @@ echo "Installing: ${missing[*]}"
 sudo=()
 [ "$(id -u)" -eq 0 ] || sudo=(sudo)
 export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# Another package manager may be at work (a desktop's updater): wait for it rather than fail.
+apt_get=("${sudo[@]}" apt-get -o DPkg::Lock::Timeout=600)
+"${apt_get[@]}" update -qq
+"${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
