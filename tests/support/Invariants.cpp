@@ -20,11 +20,31 @@ constexpr int slotStep = 80;
 
 struct Side {
     const char* name;
-    const TPlayer& hand;
+    const TPlayer* hand; // null until the window is first shown
     std::array<const TImage*, 5> images;
     int firstLeft;
     int top;
 };
+
+// The player's side, then the rival's: the order in which the table deals them.
+std::array<Side, 2> SidesOf(const TForm2& form) {
+    return {{
+        {"player",
+         TableInspector::PlayerHand(form),
+         {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3, form.imgCardP4},
+         80,
+         280},
+        {"rival",
+         TableInspector::RivalHand(form),
+         {form.imgCardE0, form.imgCardE1, form.imgCardE2, form.imgCardE3, form.imgCardE4},
+         72,
+         56},
+    }};
+}
+
+const TCard* CardIn(const Side& side, int slot) {
+    return side.hand != nullptr ? side.hand->Card[slot] : nullptr;
+}
 
 std::string Repeat(const std::string& mark, int times) {
     std::string marks;
@@ -85,53 +105,106 @@ std::string Quoted(const std::string& text) {
     return quoted + "\"";
 }
 
-// Cards, images and counters of one hand.
+// One card that exists: bound to its own image, at its own home, within the deck, shown where
+// its state puts it.
+testing::AssertionResult CardIsConsistent(const Side& side, int slot) {
+    const TCard* card = CardIn(side, slot);
+    const std::string where = std::string(side.name) + " slot " + std::to_string(slot) + ": ";
+    if (card->Image != side.images[slot]) {
+        return testing::AssertionFailure() << where << "not bound to its own image";
+    }
+    if (card->HomeLeft != side.firstLeft + slot * slotStep || card->HomeTop != side.top) {
+        return testing::AssertionFailure()
+               << where << "home moved to " << card->HomeLeft << "," << card->HomeTop;
+    }
+    if (card->ColorIndex < 0 || card->ColorIndex > 7 || card->Number < 1 || card->Number > 10) {
+        return testing::AssertionFailure() << where << "dealt " << card->ColorIndex << "/"
+                                           << card->Number << ", outside the deck";
+    }
+    const TImage& image = *card->Image;
+    if (image.Width() != cardWidth || image.Height() != cardHeight) {
+        return testing::AssertionFailure() << where << "image resized";
+    }
+    if (!card->InHand) {
+        if (card->Selected) {
+            return testing::AssertionFailure() << where << "played card still selected";
+        }
+        if (image.Visible()) {
+            return testing::AssertionFailure() << where << "played card still shown";
+        }
+        return testing::AssertionSuccess();
+    }
+    const int top = card->Selected ? card->HomeTop - lift : card->HomeTop;
+    if (!image.Visible() || image.Left() != card->HomeLeft || image.Top() != top) {
+        return testing::AssertionFailure()
+               << where << (card->Selected ? "lifted" : "resting") << " card shown "
+               << (image.Visible() ? "" : "hidden ") << "at " << image.Left() << "," << image.Top()
+               << " instead of " << card->HomeLeft << "," << top;
+    }
+    return testing::AssertionSuccess();
+}
+
+// Cards, images and counters of one dealt hand.
 testing::AssertionResult HandIsConsistent(const Side& side) {
     int inHand = 0;
     for (int slot = 0; slot < 5; ++slot) {
-        const TCard* card = side.hand.Card[slot];
-        const std::string where = std::string(side.name) + " slot " + std::to_string(slot) + ": ";
-        if (card == nullptr || card->Image != side.images[slot]) {
-            return testing::AssertionFailure() << where << "not bound to its own image";
-        }
-        if (card->HomeLeft != side.firstLeft + slot * slotStep || card->HomeTop != side.top) {
+        if (CardIn(side, slot) == nullptr) {
             return testing::AssertionFailure()
-                   << where << "home moved to " << card->HomeLeft << "," << card->HomeTop;
+                   << side.name << " slot " << slot << ": not bound to its own image";
         }
-        if (card->ColorIndex < 0 || card->ColorIndex > 7 || card->Number < 1 || card->Number > 10) {
-            return testing::AssertionFailure() << where << "dealt " << card->ColorIndex << "/"
-                                               << card->Number << ", outside the deck";
+        if (auto card = CardIsConsistent(side, slot); !card) {
+            return card;
         }
-        const TImage& image = *card->Image;
-        if (image.Width() != cardWidth || image.Height() != cardHeight) {
-            return testing::AssertionFailure() << where << "image resized";
-        }
-        if (!card->InHand) {
-            if (card->Selected) {
-                return testing::AssertionFailure() << where << "played card still selected";
-            }
-            if (image.Visible()) {
-                return testing::AssertionFailure() << where << "played card still shown";
-            }
-            continue;
-        }
-        ++inHand;
-        const int top = card->Selected ? card->HomeTop - lift : card->HomeTop;
-        if (!image.Visible() || image.Left() != card->HomeLeft || image.Top() != top) {
-            return testing::AssertionFailure()
-                   << where << (card->Selected ? "lifted" : "resting") << " card shown "
-                   << (image.Visible() ? "" : "hidden ") << "at " << image.Left() << ","
-                   << image.Top() << " instead of " << card->HomeLeft << "," << top;
-        }
+        inHand += CardIn(side, slot)->InHand ? 1 : 0;
     }
-    if (side.hand.CardsLeft != inHand) {
-        return testing::AssertionFailure() << side.name << " CardsLeft " << side.hand.CardsLeft
+    if (side.hand->CardsLeft != inHand) {
+        return testing::AssertionFailure() << side.name << " CardsLeft " << side.hand->CardsLeft
                                            << " but " << inHand << " cards in hand";
     }
-    if (side.hand.Points < 0 || side.hand.Wins < 0) {
+    if (side.hand->Points < 0 || side.hand->Wins < 0) {
         return testing::AssertionFailure() << side.name << " counters below zero";
     }
     return testing::AssertionSuccess();
+}
+
+bool IsFullyDealt(const TForm2& form) {
+    for (const Side& side : SidesOf(form)) {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (CardIn(side, slot) == nullptr) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// A first deal that failed part-way: the cards made before the failure, in dealing order, and
+// the window as it was made.
+testing::AssertionResult PartialDealIsConsistent(const TForm2& form) {
+    bool ended = false;
+    for (const Side& side : SidesOf(form)) {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (CardIn(side, slot) == nullptr) {
+                ended = true;
+                continue;
+            }
+            if (ended) {
+                return testing::AssertionFailure()
+                       << side.name << " slot " << slot << ": dealt after an empty slot";
+            }
+        }
+    }
+    if (const int phase = TableInspector::Phase(form); phase != phIdle) {
+        return testing::AssertionFailure() << "phase " << phase << " on a table not fully dealt";
+    }
+    if (form.CenterLabel->Caption() != "Ready" || !form.btnOK->Enabled() ||
+        form.Caption() != "Form2") {
+        return testing::AssertionFailure()
+               << "an undealt table shows label \"" << form.CenterLabel->Caption() << "\", OK "
+               << (form.btnOK->Enabled() ? "enabled" : "disabled") << ", caption {"
+               << form.Caption() << "}";
+    }
+    return CardsAreConsistent(form);
 }
 
 // The selected cards number SelCount, share SelColor, and there is at least one.
@@ -227,6 +300,10 @@ testing::AssertionResult PhaseIsConsistent(const TForm2& form, int phase, const 
 std::string HandText(const char* name, const HandSnapshot& hand) {
     std::string text = name;
     for (const CardSnapshot& card : hand.cards) {
+        if (!card.dealt) {
+            text += " _";
+            continue;
+        }
         text += " " + std::to_string(card.color) + "/" + std::to_string(card.number);
         text += !card.inHand ? "-" : card.selected ? "^" : "";
     }
@@ -235,17 +312,22 @@ std::string HandText(const char* name, const HandSnapshot& hand) {
            std::to_string(hand.points) + " wins " + std::to_string(hand.wins);
 }
 
-HandSnapshot HandOf(const TPlayer& hand) {
+HandSnapshot HandOf(const TPlayer* hand) {
     HandSnapshot snapshot;
-    for (int slot = 0; slot < 5; ++slot) {
-        const TCard& card = *hand.Card[slot];
-        snapshot.cards[slot] = {card.ColorIndex, card.Number, card.Selected, card.InHand};
+    if (hand == nullptr) {
+        return snapshot;
     }
-    snapshot.cardsLeft = hand.CardsLeft;
-    snapshot.selCount = hand.SelCount;
-    snapshot.selColor = hand.SelColor;
-    snapshot.points = hand.Points;
-    snapshot.wins = hand.Wins;
+    for (int slot = 0; slot < 5; ++slot) {
+        if (const TCard* card = hand->Card[slot]; card != nullptr) {
+            snapshot.cards[slot] = {true, card->ColorIndex, card->Number, card->Selected,
+                                    card->InHand};
+        }
+    }
+    snapshot.cardsLeft = hand->CardsLeft;
+    snapshot.selCount = hand->SelCount;
+    snapshot.selColor = hand->SelColor;
+    snapshot.points = hand->Points;
+    snapshot.wins = hand->Wins;
     return snapshot;
 }
 
@@ -320,6 +402,9 @@ testing::AssertionResult OKMoved(const TableSnapshot& before, const TableSnapsho
             return testing::AssertionFailure() << "a new game did not open a round with the wins";
         }
         return testing::AssertionSuccess();
+    case phIdle: // a first deal that failed part-way
+        return after == before ? testing::AssertionSuccess()
+                               : testing::AssertionFailure() << "OK acted on an undealt table";
     default:
         return testing::AssertionFailure() << "OK on a table in phase " << before.phase;
     }
@@ -356,8 +441,8 @@ TableSnapshot TableSnapshot::Of(const TForm2& form) {
     snapshot.label = form.CenterLabel->Caption();
     snapshot.okEnabled = form.btnOK->Enabled();
     snapshot.caption = form.Caption();
-    snapshot.player = HandOf(TableInspector::Player(form));
-    snapshot.rival = HandOf(TableInspector::Rival(form));
+    snapshot.player = HandOf(TableInspector::PlayerHand(form));
+    snapshot.rival = HandOf(TableInspector::RivalHand(form));
     return snapshot;
 }
 
@@ -368,26 +453,31 @@ std::string TableSnapshot::Text() const {
            caption + "}\n" + HandText("P", player) + "\n" + HandText("R", rival);
 }
 
+testing::AssertionResult CardsAreConsistent(const TForm2& form) {
+    for (const Side& side : SidesOf(form)) {
+        for (int slot = 0; slot < 5; ++slot) {
+            if (CardIn(side, slot) == nullptr) {
+                continue;
+            }
+            if (auto card = CardIsConsistent(side, slot); !card) {
+                return card;
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult TableIsConsistent(const TForm2& form) {
-    const TPlayer& player = TableInspector::Player(form);
-    const TPlayer& rival = TableInspector::Rival(form);
-    const Side sides[] = {
-        {"player",
-         player,
-         {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3, form.imgCardP4},
-         80,
-         280},
-        {"rival",
-         rival,
-         {form.imgCardE0, form.imgCardE1, form.imgCardE2, form.imgCardE3, form.imgCardE4},
-         72,
-         56},
-    };
-    for (const Side& side : sides) {
+    if (!IsFullyDealt(form)) {
+        return PartialDealIsConsistent(form);
+    }
+    for (const Side& side : SidesOf(form)) {
         if (auto hand = HandIsConsistent(side); !hand) {
             return hand;
         }
     }
+    const TPlayer& player = TableInspector::Player(form);
+    const TPlayer& rival = TableInspector::Rival(form);
     if (auto phase = PhaseIsConsistent(form, TableInspector::Phase(form), player, rival); !phase) {
         return phase;
     }
@@ -502,6 +592,11 @@ testing::AssertionResult TableLedger::Moved(Handler handler, int slot, char32_t 
 
 // The rounds and games seen agree with the points and wins.
 testing::AssertionResult TableLedger::Counted() const {
+    if (!IsFullyDealt(form_)) {
+        return roundsJudged_ == 0
+                   ? testing::AssertionSuccess()
+                   : testing::AssertionFailure() << "rounds judged on an undealt table";
+    }
     const TPlayer& player = TableInspector::Player(form_);
     const TPlayer& rival = TableInspector::Rival(form_);
     if (roundsThisGame_ > 5) {

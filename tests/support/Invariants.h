@@ -15,6 +15,7 @@
 
 // One card as the table holds it, for comparisons of the table before and after an event.
 struct CardSnapshot {
+    bool dealt = false; // the card exists: a failed first deal leaves later slots empty
     int color = 0;
     int number = 0;
     bool selected = false;
@@ -45,15 +46,21 @@ struct TableSnapshot {
 
     static TableSnapshot Of(const TForm2& form);
     // One line per hand after a line of phase, label, OK and caption; "^" marks a lifted card,
-    // "-" a played one.
+    // "-" a played one, "_" an empty slot.
     std::string Text() const;
 };
 
 // What holds of a dealt table between any two events: every card is bound to its own image,
 // dealt within the deck, shown where its state puts it; the counters agree with the cards; the
 // selections are of one colour; the label, the OK button and the caption are those the phase
-// and the counters call for.
+// and the counters call for. A table whose first deal failed part-way holds the cards dealt
+// before the failure, in dealing order, each as above, and stays idle as the window was made:
+// "Ready", OK enabled, the designed caption.
 testing::AssertionResult TableIsConsistent(const TForm2& form);
+
+// The part of the above that holds of every card that exists, whatever failed before: bound to
+// its own image, home unmoved, within the deck, shown where its state puts it.
+testing::AssertionResult CardsAreConsistent(const TForm2& form);
 
 // Follows one dealt table through its games. It sees the table after every run of the window's
 // handlers (OK, card clicks, typed characters) and checks that the table is consistent and

@@ -22,6 +22,9 @@ class QWindow;
 struct TableInspector {
     static TPlayer& Player(const TForm2& form) { return *form.Player; }
     static TPlayer& Rival(const TForm2& form) { return *form.Rival; }
+    // Null until the window is first shown.
+    static const TPlayer* PlayerHand(const TForm2& form) { return form.Player; }
+    static const TPlayer* RivalHand(const TForm2& form) { return form.Rival; }
     static int Phase(const TForm2& form) { return form.Phase; }
 };
 
