@@ -89,7 +89,9 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
 
 // A space runs the OK action whatever the phase and whatever has the focus; it is consumed so
 // that a focused OK button does not click a second time. Slot keys act like a click on the
-// player's card of that slot and go on to the focused control.
+// player's card of that slot and go on to the focused control. A slot has no card before the
+// table is dealt, nor after a first deal that failed part-way: its key then does nothing, as a
+// click does on a table that is not dealt.
 void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
     if (Key == U' ') {
         btnOKClick(btnOK);
@@ -97,7 +99,7 @@ void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
         return;
     }
     const int slot = SlotOfKey(Key);
-    if (slot >= 0 && Player != nullptr) {
+    if (slot >= 0 && Player != nullptr && Player->Card[slot] != nullptr) {
         imgCardClick(Player->Card[slot]->Image);
     }
 }
