@@ -3,8 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFontInfo>
+#include <QImage>
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -137,6 +141,75 @@ TEST_F(MainWindowTest, MinimisingAndRestoringDoesNotDealAgain) {
     QTest::qWait(10);
     EXPECT_EQ(State(), before);
     EXPECT_EQ(random.Draws(), 20);
+}
+
+// The window scrolls exactly once its client area is smaller than the controls need: the OK
+// button's right and bottom edges and the player's rightmost card make that 473 x 429.
+TEST_F(MainWindowTest, ScrollBarsAppearOnlyBelowTheAreaTheControlsNeed) {
+    const Hand blues{{{1, 9}, {1, 2}, {2, 3}, {3, 4}, {5, 5}}};
+    Open(blues, blues);
+    auto* area = static_cast<QScrollArea*>(form->Handle());
+    const struct {
+        int width, height;
+        bool horizontal, vertical;
+    } sizes[] = {
+        {473, 429, false, false}, {472, 429, true, false},  {473, 428, false, true},
+        {472, 428, true, true},   {600, 500, false, false},
+    };
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(::testing::Message() << size.width << " x " << size.height);
+        form->Handle()->resize(size.width, size.height);
+        QApplication::processEvents();
+        const bool horizontal = area->horizontalScrollBar()->isVisible();
+        const bool vertical = area->verticalScrollBar()->isVisible();
+        // A scroll bar takes room from the other direction, so one bar may bring the other.
+        EXPECT_EQ(horizontal || vertical, size.horizontal || size.vertical);
+        EXPECT_TRUE(horizontal || !size.horizontal);
+        EXPECT_TRUE(vertical || !size.vertical);
+    }
+}
+
+// While OK is disabled it shows the disabled glyph: where the enabled button draws the green
+// core of its tick, the disabled one has a light grey core inside a darker grey outline, and
+// nothing of it is green.
+TEST_F(MainWindowTest, TheDisabledOKButtonShowsTheGreyGlyph) {
+    const Hand blues{{{1, 9}, {1, 2}, {2, 3}, {3, 4}, {5, 5}}};
+    Open(blues, blues);
+    ASSERT_FALSE(form->btnOK->Enabled());
+    const QImage disabled = form->btnOK->Handle()->grab().toImage();
+    Type('z');
+    ASSERT_TRUE(form->btnOK->Enabled());
+    const QImage enabled = form->btnOK->Handle()->grab().toImage();
+    ASSERT_EQ(enabled.size(), disabled.size());
+
+    const auto green = [](const QColor& c) {
+        return c.green() > c.red() + 30 && c.green() > c.blue() + 30;
+    };
+    int core = 0;
+    int coreLight = 0;
+    int outline = 0;
+    int outlineLight = 0;
+    for (int y = 0; y < enabled.height(); ++y) {
+        for (int x = 0; x < enabled.width(); ++x) {
+            const QColor on = enabled.pixelColor(x, y);
+            const QColor off = disabled.pixelColor(x, y);
+            ASSERT_FALSE(green(off)) << "a green pixel at " << x << "," << y;
+            if (!green(on)) {
+                continue;
+            }
+            if (on.green() > 120) {
+                ++core;
+                coreLight += off.lightness();
+            } else {
+                ++outline;
+                outlineLight += off.lightness();
+            }
+        }
+    }
+    ASSERT_GT(core, 20) << "the enabled button shows the green tick";
+    ASSERT_GT(outline, 10);
+    EXPECT_GE(coreLight / core, 190) << "the disabled tick's core is light";
+    EXPECT_GE(coreLight / core - outlineLight / outline, 40) << "inside a darker outline";
 }
 
 } // namespace
