@@ -13,6 +13,9 @@ e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 # The window manager and the game keep their caches and settings here, not in the user's home.
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+# Their runtime folder: private, as a desktop session's is.
+runtime=$work/runtime
+mkdir -m 700 "$runtime"
 started=()  # process ids, in the order started
 game_pid="" # the game's, while it runs
 win=""      # the game's window
@@ -116,8 +119,7 @@ window_manager_ready() {
 
 # start_game BINARY: starts the game and waits for its window, managed and focused.
 start_game() {
-  mkdir -m 700 "$work/runtime"
-  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime" "$1" >"$work/game.log" 2>&1 &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$1" >"$work/game.log" 2>&1 &
   game_pid=$!
   started+=("$game_pid")
   poll 15 "the game's window" find_window
