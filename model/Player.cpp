@@ -18,7 +18,7 @@ void TPlayer::NewGame() {
             card->Redeal();
         }
     }
-    CardsLeft = 5;
+    CardsLeft = HandSize;
     Points = 0;
 }
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "model/Slots.h"
+
 class TCard;
 
 // One side of the table: five card slots and the side's counters. A slot always holds the
@@ -19,8 +21,8 @@ public:
     // The rival's choice: one in-hand card at random and every other in-hand card of its colour.
     void AutoSelect();
 
-    TCard* Card[5] = {}; // owned
-    int CardsLeft = 5;
+    TCard* Card[HandSize] = {}; // owned
+    int CardsLeft = HandSize;
     int SelCount = 0;
     int SelColor = 0; // meaningful only while SelCount > 0
     int Points = 0;

@@ -7,13 +7,15 @@
 
 #include "model/Card.h"
 #include "model/Player.h"
+#include "model/Slots.h"
 #include "ui/Unit2.h"
 
 void TForm2::imgCardClick(TObject* Sender) {
-    const int slot = static_cast<TImage*>(Sender)->Tag;
-    if (slot < 0 || slot >= 5 || Phase != phSelect) {
+    const int tag = static_cast<TImage*>(Sender)->Tag;
+    if (!IsPlayerTag(tag) || Phase != phSelect) {
         return; // a rival image, or not the player's turn
     }
+    const int slot = SlotOfTag(tag);
     TCard& card = *Player->Card[slot];
     if (!card.InHand) {
         return;

@@ -9,6 +9,7 @@
 
 #include "model/Card.h"
 #include "model/Player.h"
+#include "model/Slots.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -41,10 +42,10 @@ void TForm2::FormShow(TObject* /*Sender*/) {
     Rival = new TPlayer;
     TImage* const playerImages[] = {imgCardP0, imgCardP1, imgCardP2, imgCardP3, imgCardP4};
     TImage* const rivalImages[] = {imgCardE0, imgCardE1, imgCardE2, imgCardE3, imgCardE4};
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < HandSize; ++slot) {
         Player->Card[slot] = new TCard(playerImages[slot], -1, -1);
     }
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < HandSize; ++slot) {
         Rival->Card[slot] = new TCard(rivalImages[slot], -1, -1);
     }
     ShowScore();
@@ -82,7 +83,7 @@ void TForm2::btnOKClick(TObject* /*Sender*/) {
         break;
     }
     case phResult:
-        for (int slot = 0; slot < 5; ++slot) {
+        for (int slot = 0; slot < HandSize; ++slot) {
             Play(*Player, *Player->Card[slot]);
             Play(*Rival, *Rival->Card[slot]);
         }

@@ -5,19 +5,19 @@
 
 #include "model/Card.h"
 #include "model/Palette.h"
+#include "model/Slots.h"
 #include "vcl/ExtCtrls.h"
 
 namespace {
 
 constexpr int liftPixels = 32;
-constexpr int slotsPerHand = 5;
 
-// What a screen reader says of the card, e.g. "Your card 2: red 7". The image's tag is its slot:
-// 0..4 in the player's row, 5..9 in the rival's.
+// What a screen reader says of the card, e.g. "Your card 2: red 7". The image's tag names its
+// side and slot.
 std::string AccessibleName(const TCard& card) {
     const int tag = card.Image->Tag;
-    const std::string owner = tag < slotsPerHand ? "Your card " : "Rival's card ";
-    return owner + std::to_string(tag % slotsPerHand + 1) + ": " + CardColorName(card.ColorIndex) +
+    const std::string owner = IsPlayerTag(tag) ? "Your card " : "Rival's card ";
+    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " + CardColorName(card.ColorIndex) +
            " " + std::to_string(card.Number);
 }
 

@@ -9,6 +9,7 @@
 #include "model/Card.h"
 #include "model/Player.h"
 #include "model/Random.h"
+#include "model/Slots.h"
 
 TForm2* Form2 = nullptr;
 
@@ -25,24 +26,22 @@ struct CardImageSlot {
 };
 
 // Created in this order: the rival's row on top, then the player's row, shifted 8 pixels right.
-// Tags 0..4 are the player's slots, 5..9 the rival's.
 constexpr CardImageSlot cardImageSlots[] = {
-    {&TForm2::imgCardE0, 72, 56, 5},   {&TForm2::imgCardE1, 152, 56, 6},
-    {&TForm2::imgCardE2, 232, 56, 7},  {&TForm2::imgCardE3, 312, 56, 8},
-    {&TForm2::imgCardE4, 392, 56, 9},  {&TForm2::imgCardP0, 80, 280, 0},
-    {&TForm2::imgCardP1, 160, 280, 1}, {&TForm2::imgCardP2, 240, 280, 2},
-    {&TForm2::imgCardP3, 320, 280, 3}, {&TForm2::imgCardP4, 400, 280, 4},
+    {&TForm2::imgCardE0, 72, 56, RivalTag(0)},    {&TForm2::imgCardE1, 152, 56, RivalTag(1)},
+    {&TForm2::imgCardE2, 232, 56, RivalTag(2)},   {&TForm2::imgCardE3, 312, 56, RivalTag(3)},
+    {&TForm2::imgCardE4, 392, 56, RivalTag(4)},   {&TForm2::imgCardP0, 80, 280, PlayerTag(0)},
+    {&TForm2::imgCardP1, 160, 280, PlayerTag(1)}, {&TForm2::imgCardP2, 240, 280, PlayerTag(2)},
+    {&TForm2::imgCardP3, 320, 280, PlayerTag(3)}, {&TForm2::imgCardP4, 400, 280, PlayerTag(4)},
 };
 constexpr int cardWidth = 73;
 constexpr int cardHeight = 105;
-constexpr int firstRivalTag = 5;
 
 // The characters of each slot: the bottom letter row Z X C V B for the left hand, the home row
 // H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
-constexpr std::u32string_view slotKeys[] = {U"ZzHh", U"XxJj", U"CcKk", U"VvLl", U"Bb;+"};
+constexpr std::u32string_view slotKeys[HandSize] = {U"ZzHh", U"XxJj", U"CcKk", U"VvLl", U"Bb;+"};
 
 int SlotOfKey(char32_t key) {
-    for (int slot = 0; slot < 5; ++slot) {
+    for (int slot = 0; slot < HandSize; ++slot) {
         if (slotKeys[slot].find(key) != std::u32string_view::npos) {
             return slot;
         }
@@ -73,7 +72,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
         auto* image = new TImage(this);
         image->SetBounds(slot.left, slot.top, cardWidth, cardHeight);
         image->Tag = slot.tag;
-        if (slot.tag < firstRivalTag) {
+        if (IsPlayerTag(slot.tag)) {
             image->OnClick = [this](TObject* sender) { imgCardClick(sender); };
         }
         this->*slot.image = image;
