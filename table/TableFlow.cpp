@@ -61,46 +61,60 @@ void TForm2::FormDestroy(TObject* /*Sender*/) {
 
 void TForm2::btnOKClick(TObject* /*Sender*/) {
     switch (Phase) {
-    case phSelect: {
-        if (Player->SelCount <= 0) {
-            return;
+    case phSelect:
+        if (Player->SelCount > 0) {
+            ResolveRound();
         }
-        Rival->AutoSelect();
-        TPlayer* const winner = Judge(Player, Rival);
-        if (winner == Player) {
-            CenterLabel->SetCaption("Win");
-        } else if (winner == Rival) {
-            CenterLabel->SetCaption("Lose");
-        } else {
-            CenterLabel->SetCaption("Draw");
-        }
-        if (winner != nullptr) {
-            ++winner->Points;
-        }
-        ShowScore();
-        Phase = phResult;
-        btnOK->SetEnabled(true);
         break;
-    }
     case phResult:
-        for (int slot = 0; slot < HandSize; ++slot) {
-            Play(*Player, *Player->Card[slot]);
-            Play(*Rival, *Rival->Card[slot]);
-        }
-        if (Player->CardsLeft == 0 || Rival->CardsLeft == 0) {
-            GameSet();
-        } else {
-            NewRound();
-        }
+        ClearPlayedCards();
         break;
     case phGameSet:
-        Player->NewGame();
-        Rival->NewGame();
-        NewRound();
+        DealNewGame();
         break;
     default: // phIdle: the table is not dealt yet
         break;
     }
+}
+
+// The rival answers the player's selection, the round is judged and the winner scores.
+void TForm2::ResolveRound() {
+    Rival->AutoSelect();
+    TPlayer* const winner = Judge(Player, Rival);
+    if (winner == Player) {
+        CenterLabel->SetCaption("Win");
+    } else if (winner == Rival) {
+        CenterLabel->SetCaption("Lose");
+    } else {
+        CenterLabel->SetCaption("Draw");
+    }
+    if (winner != nullptr) {
+        ++winner->Points;
+    }
+    ShowScore();
+    Phase = phResult;
+    btnOK->SetEnabled(true);
+}
+
+// The lifted cards of both sides leave their hands, slot by slot; then the next round, or the
+// end of the game once a hand is empty.
+void TForm2::ClearPlayedCards() {
+    for (int slot = 0; slot < HandSize; ++slot) {
+        Play(*Player, *Player->Card[slot]);
+        Play(*Rival, *Rival->Card[slot]);
+    }
+    if (Player->CardsLeft == 0 || Rival->CardsLeft == 0) {
+        GameSet();
+    } else {
+        NewRound();
+    }
+}
+
+// All ten cards are dealt afresh, the player's first; the games won are kept.
+void TForm2::DealNewGame() {
+    Player->NewGame();
+    Rival->NewGame();
+    NewRound();
 }
 
 TPlayer* TForm2::Judge(TPlayer* a, TPlayer* b) {

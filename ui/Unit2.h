@@ -52,6 +52,11 @@ private:
     void GameSet();
     void ShowScore();
 
+    // The OK action's three steps, by phase.
+    void ResolveRound();
+    void ClearPlayedCards();
+    void DealNewGame();
+
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
