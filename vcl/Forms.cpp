@@ -8,18 +8,16 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
-#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
-#include <set>
 
 #include "Buttons.h"
+#include "KeyPreview.h"
 
 TApplication* Application = nullptr;
 
@@ -28,12 +26,6 @@ namespace {
 // The frame the designed outer size allows for: borders of 8 pixels and a 31-pixel caption.
 constexpr int frameWidth = 16;
 constexpr int frameHeight = 39;
-
-// The typed character of a key press, or 0 when the press types none or several.
-char32_t TypedCharacter(const QKeyEvent& event) {
-    const QList<uint> text = event.text().toUcs4();
-    return text.size() == 1 ? static_cast<char32_t>(text.front()) : U'\0';
-}
 
 } // namespace
 
@@ -62,68 +54,6 @@ protected:
 
 private:
     TForm& form_;
-};
-
-// Sees each key press once, at the form's window, before the window hands it to its focus
-// widget. The focus widget and its parents see the same event again as it propagates, and a
-// handler may move the focus on the way (a disabled button gives it back to the window), so
-// only the window's sighting is the key's own. Keys addressed to other windows (an error box)
-// pass by.
-class KeyPreviewFilter : public QObject {
-public:
-    explicit KeyPreviewFilter(TForm& form) : form_(form) {}
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        const bool press = event->type() == QEvent::KeyPress;
-        if ((!press && event->type() != QEvent::KeyRelease) || !IsAddressedToForm(watched)) {
-            return false;
-        }
-        const auto& key = static_cast<const QKeyEvent&>(*event);
-        if (!press) {
-            // The release of a consumed key is kept from the focused control too.
-            if (consumed_.count(key.key()) == 0) {
-                return false;
-            }
-            if (!key.isAutoRepeat()) {
-                consumed_.erase(key.key());
-            }
-            return true;
-        }
-        if (IsPlainEnter(key)) {
-            consumed_.insert(key.key());
-            TBitBtn* button = form_.DefaultButton();
-            if (button != nullptr && button->Visible() && button->Enabled()) {
-                button->Click();
-            }
-            return true;
-        }
-        // An Alt chord is a command for the window system or a menu, never a typed character.
-        if ((key.modifiers() & Qt::AltModifier) != 0) {
-            return false;
-        }
-        char32_t typed = TypedCharacter(key);
-        if (typed == U'\0' || !form_.KeyPreview() || !form_.DoKeyPress(typed)) {
-            return false;
-        }
-        consumed_.insert(key.key());
-        return true;
-    }
-
-private:
-    bool IsAddressedToForm(QObject* watched) const {
-        const QWindow* window = form_.Handle()->windowHandle();
-        return window != nullptr && watched == window;
-    }
-
-    static bool IsPlainEnter(const QKeyEvent& key) {
-        constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
-        return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
-               (key.modifiers() & chords) == 0;
-    }
-
-    TForm& form_;
-    std::set<int> consumed_;
 };
 
 TForm::TForm(TComponent* Owner)
