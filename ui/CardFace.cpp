@@ -28,14 +28,18 @@ const char* AccessibleDescription(const TCard& card) {
     return card.Selected ? "raised" : "in hand";
 }
 
+// What the image tells a screen reader follows the card's state as the picture does.
+void DescribeForScreenReaders(const TCard& card) {
+    card.Image->SetAccessibleName(AccessibleName(card));
+    card.Image->SetAccessibleDescription(AccessibleDescription(card));
+}
+
 } // namespace
 
 // A face is a solid block of the card's colour with its number centred in large type. It is
-// painted whole on every call, so a card never shows a stale picture; its accessible text
-// follows the same state.
+// painted whole on every call, so a card never shows a stale picture.
 void TCard::Draw() {
-    Image->SetAccessibleName(AccessibleName(*this));
-    Image->SetAccessibleDescription(AccessibleDescription(*this));
+    DescribeForScreenReaders(*this);
     if (!InHand) {
         Image->SetVisible(false);
         return;
