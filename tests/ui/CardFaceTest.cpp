@@ -161,11 +161,10 @@ QFont FontFillingCell(const QString& family, int cell) {
     return font;
 }
 
-// The number drawn on its own in a font, in the face's colours, somewhere on a picture of the
-// face's size.
-Ink Reference(const QFont& font, const std::string& number, TColor faceColor, TColor textColor,
-              QImage::Format format) {
-    QImage picture(73, 105, format);
+// The number drawn on its own in a font, in the face's colours, somewhere on an opaque picture
+// of the face's size.
+Ink Reference(const QFont& font, const std::string& number, TColor faceColor, TColor textColor) {
+    QImage picture(73, 105, QImage::Format_RGB32);
     picture.fill(ToQColor(faceColor));
     QPainter painter(&picture);
     painter.setFont(font);
@@ -200,23 +199,23 @@ TEST_F(CardFaceTest, TheNumberIsCentredInTheCardSerifFillingAHalfHeightCell) {
         SCOPED_TRACE(number + " on colour " + std::to_string(c.color));
         const TColor faceColor = CardFaceColor(c.color);
         const TColor textColor = CardTextColor(c.color);
-        const QImage face = Face(PlayerImage(c.slot));
+        const QImage face = Face(PlayerImage(c.slot)).convertToFormat(QImage::Format_RGB32);
         const Ink ink(face, Rgb(faceColor));
         ASSERT_FALSE(ink.box.isEmpty());
-        // Twice the offset of the box's centre from the face's: half a pixel either way is the
-        // rounding of an odd size, one more what the digits' shapes leave above and below.
+        // In doubled pixels, so that odd sizes centre exactly: up to a pixel and a half off, which
+        // rounding and the digits' own shapes allow; a number 4 pixels off centre is 8 off.
         EXPECT_NEAR(ink.box.left() + ink.box.right(), face.width() - 1, 3)
             << "ink from x " << ink.box.left() << " to " << ink.box.right();
         EXPECT_NEAR(ink.box.top() + ink.box.bottom(), face.height() - 1, 3)
             << "ink from y " << ink.box.top() << " to " << ink.box.bottom();
 
-        const Ink inSerif = Reference(serif, number, faceColor, textColor, face.format());
+        const Ink inSerif = Reference(serif, number, faceColor, textColor);
         EXPECT_EQ(ink.box.width(), inSerif.box.width());
         EXPECT_EQ(ink.box.height(),
                   QFontMetrics(serif).tightBoundingRect(QString::fromStdString(number)).height());
         EXPECT_EQ(ink.Difference(inSerif), 0)
             << "the digits of Liberation Serif at " << serif.pixelSize() << " px";
-        const Ink inSans = Reference(sans, number, faceColor, textColor, face.format());
+        const Ink inSans = Reference(sans, number, faceColor, textColor);
         EXPECT_GT(ink.Difference(inSans), ink.box.width() * ink.box.height() / 10)
             << "the digits are those of the sans";
     }
