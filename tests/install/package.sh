@@ -32,7 +32,7 @@ done
 [ "$(field Recommends)" = qt6-wayland ] || fail "the package recommends '$(field Recommends)'"
 
 # The program as a game, its manual page compressed, the copyright and changelog added.
-expected=$( (installed_files "$id" | sed 's|^bin/|games/|; s|\.6$|.6.gz|'
+expected=$( (installed_files "$id" games | sed 's|\.6$|.6.gz|'
     echo share/doc/quorvel/copyright
     echo share/doc/quorvel/changelog.gz) | sort)
 listing=$(dpkg-deb -c "$deb")
