@@ -16,11 +16,14 @@ play_packages=(
   qt6-wayland
 )
 
-# Testing, fuzzing, sanitizers and benchmarks.
+# Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
+# and checking it (hardening-check comes with devscripts). The reproducibility check shows differences with
+# diffoscope when that is installed.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
-  desktop-file-utils appstream dpkg-dev file
+  desktop-file-utils appstream dpkg-dev file groff-base
+  reuse debhelper lintian devscripts
   strace
   libx11-dev clang-14 libclang-rt-14-dev
 )

@@ -5,7 +5,8 @@
 # build-asan/ and runs the whole suite there; any report fails its test. LeakSanitizer checks
 # every process at exit (the test binaries and the real program in the load test); leftovers of
 # the toolkit are listed, with their reasons, in tests/sanitizers/lsan.supp.
-# Extra arguments go to ctest, e.g. -R RandomPlay.
+# The Debian package's test is left out: it builds the package from the sources, untouched by
+# the sanitizers, and the plain suite runs it. Extra arguments go to ctest, e.g. -R RandomPlay.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -17,4 +18,4 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initial
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 export LSAN_OPTIONS="suppressions=$PWD/tests/sanitizers/lsan.supp"
 cd build-asan
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" "$@"
+QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$(nproc)" -LE package "$@"

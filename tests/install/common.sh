@@ -1,14 +1,16 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: MIT
-# Shared by the install checks: the files an install holds, relative to its prefix, one a line.
+# Shared by the install checks: the files an install holds, relative to its prefix, one a line;
+# the program in BINDIR (bin unless told). installed_files ID [BINDIR].
 installed_files() {
     local id=$1
-    echo "bin/quorvel"
+    echo "${2:-bin}/quorvel"
     echo "share/applications/$id.desktop"
     for size in 32 48 64 128 256; do
         echo "share/icons/hicolor/${size}x${size}/apps/$id.png"
     done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
+    echo "share/man/man6/quorvel.6"
     echo "share/metainfo/$id.metainfo.xml"
 }
 

@@ -3,20 +3,22 @@
 # SPDX-License-Identifier: MIT
 # The staged install holds exactly the program and its desktop files, in the standard places
 # under the program's id; the entry, the metainfo and the icon name each other; the icons have
-# their sizes, the 32 x 32 one 16 colours at most. layout.sh STAGE ID VERSION.
+# their sizes, the 32 x 32 one 16 colours at most; the manual page renders without a warning.
+# layout.sh STAGE ID VERSION BINDIR.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 stage=$1
 id=$2
 version=$3
+bindir=$4
 
-expected=$(installed_files "$id" | sort)
+expected=$(installed_files "$id" "$bindir" | sort)
 actual=$(cd "$stage" && find . -type f -o -type l | sed 's|^\./||' | sort)
 if [ "$actual" != "$expected" ]; then
     diff <(echo "$expected") <(echo "$actual") >&2 || true
     fail "the install differs from the standard layout (< expected, > installed)"
 fi
-[ -x "$stage/bin/quorvel" ] || fail "bin/quorvel is not executable"
+[ -x "$stage/$bindir/quorvel" ] || fail "$bindir/quorvel is not executable"
 
 entry="$stage/share/applications/$id.desktop"
 metainfo="$stage/share/metainfo/$id.metainfo.xml"
@@ -41,4 +43,9 @@ colours=$(identify -format '%k' "$stage/share/icons/hicolor/32x32/apps/$id.png")
 [ "$colours" -le 16 ] || fail "the 32 x 32 icon has $colours colours"
 rsvg-convert -w 16 "$stage/share/icons/hicolor/scalable/apps/$id.svg" >/dev/null ||
     fail "the scalable icon does not render"
-echo "standard layout, names agree, icons of every size, the 32 x 32 one in $colours colours"
+# groff's own warnings, as lintian asks for them (-ww), on the page as installed.
+warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$stage/share/man/man6/quorvel.6" 2>&1) ||
+    fail "the manual page does not render: $warnings"
+[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+echo "standard layout, names agree, icons of every size, the 32 x 32 one in $colours colours," \
+    "the manual page renders"

@@ -13,4 +13,4 @@ report=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate: $r
 [ -z "$report" ] || fail "desktop-file-validate: $report"
 echo "desktop-file-validate: $id.desktop passes"
 
-appstreamcli validate --no-net --explain "$stage/share/metainfo/$id.metainfo.xml"
+appstreamcli validate --pedantic --no-net --explain "$stage/share/metainfo/$id.metainfo.xml"

@@ -8,6 +8,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 stage=$1
 id=$2
+bindir=$3
 export LC_ALL=C.UTF-8
 
 scratch=$(mktemp -d)
@@ -36,7 +37,7 @@ pids+=($!)
 poll test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$stage/bin/quorvel" 2>"$scratch/log" &
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$stage/$bindir/quorvel" 2>"$scratch/log" &
 pids+=($!)
 find_window() { xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window"; }
 poll find_window || fail "no window came up: $(cat "$scratch/log")"
