@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "Controls.h"
@@ -26,12 +27,23 @@ public:
     // that shows it.
     TNotifyEvent OnRedraw;
 
+    // What an assistive technology's press does: a click. A screen reader may first try a mouse
+    // click, give up waiting for it and press instead, after which the mouse click arrives too:
+    // so a mouse click on this image shortly after a press is taken for that press and dropped,
+    // once.
+    void Press();
+
 private:
     friend class ImageWidget;
     ImageWidget& Widget() const;
     void MakePicture();
     // Called at paint time: remakes the picture when the density changed since it was made.
     void KeepPictureSharp();
+    // True, once, for a mouse click that comes right after a press.
+    bool TakeLateClickOfPress();
+
+    std::chrono::steady_clock::time_point pressedAt_;
+    bool pressPending_ = false;
 
     std::unique_ptr<TCanvas> canvas_;
 };
