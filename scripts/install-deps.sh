@@ -16,13 +16,15 @@ play_packages=(
   qt6-wayland
 )
 
-# Testing, fuzzing, sanitizers and benchmarks.
+# Testing, fuzzing, sanitizers and benchmarks; the screen reader, its bus and an AT-SPI client
+# for the accessibility tests.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
   desktop-file-utils appstream dpkg-dev file
   strace
   libx11-dev clang-14 libclang-rt-14-dev
+  orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin libglib2.0-bin
 )
 
 case $set_name in
