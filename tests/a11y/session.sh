@@ -12,6 +12,7 @@ a11y_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3 # the system python, which has pyatspi
 # No settings of the user's desktop are read or written.
 export GSETTINGS_BACKEND=memory
+export PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
 
 # A session bus of our own, with accessibility on, as a desktop with a screen reader has it.
 start_session_bus() {
