@@ -47,7 +47,7 @@ protected:
             return;
         }
         pressed_ = false;
-        if (rect().contains(event->position().toPoint()) && !owner_.TakeLateClickOfPress()) {
+        if (rect().contains(event->position().toPoint()) && !owner_.IsLateClickOfPress()) {
             owner_.Click();
         }
     }
@@ -87,8 +87,8 @@ void TImage::MakePicture() {
 
 namespace {
 
-// How long after a press a mouse click on the same image counts as the press's own, arriving
-// late: a screen reader gives its mouse click up after about 0.8 s and then presses at once.
+// How long after a press mouse clicks on the same image count as the press's own, arriving late:
+// a screen reader gives its mouse click up after about 0.8 s and then presses at once.
 constexpr std::chrono::milliseconds lateClickWindow{1000};
 
 } // namespace
@@ -99,12 +99,12 @@ void TImage::Press() {
     Click();
 }
 
-bool TImage::TakeLateClickOfPress() {
+bool TImage::IsLateClickOfPress() {
     if (!pressPending_) {
         return false;
     }
-    pressPending_ = false;
-    return std::chrono::steady_clock::now() - pressedAt_ < lateClickWindow;
+    pressPending_ = std::chrono::steady_clock::now() - pressedAt_ < lateClickWindow;
+    return pressPending_;
 }
 
 // Scaling the old picture would blur it, so it is made afresh and drawn again by its owner.

@@ -28,9 +28,9 @@ public:
     TNotifyEvent OnRedraw;
 
     // What an assistive technology's press does: a click. A screen reader may first try a mouse
-    // click, give up waiting for it and press instead, after which the mouse click arrives too:
-    // so a mouse click on this image shortly after a press is taken for that press and dropped,
-    // once.
+    // click (and a second one a pixel off), give up waiting for it and press instead, after which
+    // the mouse clicks arrive too: so mouse clicks on this image within a second of a press are
+    // taken for that press and dropped.
     void Press();
 
 private:
@@ -39,8 +39,8 @@ private:
     void MakePicture();
     // Called at paint time: remakes the picture when the density changed since it was made.
     void KeepPictureSharp();
-    // True, once, for a mouse click that comes right after a press.
-    bool TakeLateClickOfPress();
+    // True for a mouse click that comes right after a press.
+    bool IsLateClickOfPress();
 
     std::chrono::steady_clock::time_point pressedAt_;
     bool pressPending_ = false;

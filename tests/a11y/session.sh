@@ -83,5 +83,5 @@ orca_ready() {
 # Ends Orca by SIGTERM, on which it writes out the rest of its log, and waits for it to exit.
 stop_orca() {
   kill -TERM "$orca_pid" 2>/dev/null || true
-  poll 15 "Orca to exit" has_exited "$orca_pid"
+  poll 30 "Orca to exit" has_exited "$orca_pid"
 }

@@ -96,21 +96,21 @@ TEST_F(AccessibleFormTest, AnImageWithAClickHandlerIsPressedLikeAClick) {
     EXPECT_EQ(clicks.size(), 1U);
 }
 
-// A screen reader may try a mouse click, give it up, press, and then see its mouse click arrive:
-// that one click on the same image is dropped, and nothing else is.
-TEST_F(AccessibleFormTest, OneLateMouseClickRightAfterAPressIsThePressItself) {
-    Press(clickable);
-    QTest::mouseClick(window, Qt::LeftButton, {}, QPoint(30, 30)); // the late click
-    EXPECT_EQ(clicks.size(), 1U);
-    ClickAt(QPoint(30, 30));
-    EXPECT_EQ(clicks.size(), 2U);
-
+// A screen reader may try a mouse click (twice), give it up, press, and then see its mouse clicks
+// arrive: clicks on the same image right after a press are dropped, and nothing else is.
+TEST_F(AccessibleFormTest, LateMouseClicksRightAfterAPressAreThePressItself) {
     auto* second = new TImage(form.get());
     second->SetBounds(130, 10, 50, 50);
     second->OnClick = [this](TObject* sender) { clicks.push_back(sender); };
+    ClickAt(QPoint(30, 30)); // no press: a click is a click
     Press(clickable);
+    ClickAt(QPoint(30, 30)); // the late clicks
+    ClickAt(QPoint(31, 30));
     ClickAt(QPoint(150, 30)); // another image's click is its own
-    EXPECT_EQ(clicks, (std::vector<TObject*>{clickable, clickable, clickable, second}));
+    EXPECT_EQ(clicks, (std::vector<TObject*>{clickable, clickable, second}));
+    QTest::qWait(1100); // past the time a screen reader waits for its click
+    ClickAt(QPoint(30, 30));
+    EXPECT_EQ(clicks, (std::vector<TObject*>{clickable, clickable, second, clickable}));
 }
 
 TEST_F(AccessibleFormTest, TheLabelOffersItsText) {
