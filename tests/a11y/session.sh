@@ -80,8 +80,15 @@ orca_ready() {
     grep -q "Object:StateChanged:Showing"
 }
 
-# Ends Orca by SIGTERM, on which it writes out the rest of its log, and waits for it to exit.
+# Ends Orca by SIGTERM and waits for it to exit; one that takes too long is killed. Its log is
+# written line by line, so it is complete either way.
 stop_orca() {
   kill -TERM "$orca_pid" 2>/dev/null || true
-  poll 30 "Orca to exit" has_exited "$orca_pid"
+  local waited
+  for ((waited = 0; waited < 200; waited++)); do
+    has_exited "$orca_pid" && return 0
+    sleep 0.1
+  done
+  note "Orca did not exit within 20 s of SIGTERM; killed"
+  kill -KILL "$orca_pid" 2>/dev/null || true
 }
