@@ -12,12 +12,13 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
   exit 2
 fi
 source "$(dirname "$0")/session.sh"
+deadline=$((SECONDS + 75))
 
 start_session_bus
 start_display
 start_window_manager
 start_game "$1"
 wait_for_tree
-"$python" "$a11y_dir/atspi_client.py" "$win" || fail "the AT-SPI client's checks"
+A11Y_SECONDS_LEFT=$((deadline - SECONDS)) "$python" "$a11y_dir/atspi_client.py" "$win" || fail "the AT-SPI client's checks"
 close_game
 echo "a11y: the game exited with status 0"

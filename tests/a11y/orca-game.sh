@@ -13,7 +13,7 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
   exit 2
 fi
 source "$(dirname "$0")/session.sh"
-deadline=$((SECONDS + 120)) # Orca takes its time to start
+deadline=$((SECONDS + 150)) # Orca takes its time to start and to stop
 
 start_session_bus
 start_display
@@ -21,7 +21,7 @@ start_window_manager
 start_game "$1"
 wait_for_tree
 start_orca
-"$python" "$a11y_dir/orca_game.py" play "$win" "$orca_log" "$work/expected" ||
+A11Y_SECONDS_LEFT=$((deadline - SECONDS - 25)) "$python" "$a11y_dir/orca_game.py" play "$win" "$orca_log" "$work/expected" ||
   fail "the game as heard through Orca"
 stop_orca
 "$python" "$a11y_dir/orca_game.py" verify "$orca_log" "$work/expected" ||

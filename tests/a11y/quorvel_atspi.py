@@ -5,6 +5,7 @@
 Shared by atspi_client.py and orca_game.py; run with the system python, which has pyatspi.
 """
 
+import os
 import re
 import subprocess
 import sys
@@ -12,7 +13,8 @@ import time
 
 import pyatspi
 
-DEADLINE = time.monotonic() + 150  # no single wait may run past this
+# No wait may run past the calling script's own deadline, which it passes in seconds.
+DEADLINE = time.monotonic() + float(os.environ.get("A11Y_SECONDS_LEFT", "60"))
 
 
 class Failure(Exception):
