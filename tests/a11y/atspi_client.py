@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 """An AT-SPI client's view of the real game, played through accessible actions: the window is a
 frame named by its caption, the player's cards can be pressed and do what a click does, the
-rival's cards offer no action, the label offers its text, and only the OK button ever takes the
-focus.
+rival's cards offer no action, the label offers its text, only the OK button ever takes the
+focus, and each step is told once by a notification outside the window's tree.
 
 Usage: atspi_client.py WINDOW-ID (the game's X window, for its title)
 """
@@ -12,7 +12,8 @@ import sys
 
 import pyatspi
 
-from quorvel_atspi import Table, actions, fail, read_table, run, states, title, wait_for
+from quorvel_atspi import (Notifications, Table, actions, fail, pump, read_table, run, states,
+                           title, told_cleared, told_dealt, told_judged, wait_for)
 
 RESULTS = ("Win", "Lose", "Draw")
 
@@ -61,7 +62,16 @@ def description_of(side, slot, state):
 
 def main():
     window = sys.argv[1]
+    told = Notifications()
     table = read_table()
+
+    def expect(what, expected):
+        said = told.next(what, len(expected_so_far))
+        if said != expected:
+            fail(f"after {what} the game told '{said}', expected '{expected}'")
+        expected_so_far.append(expected)
+
+    expected_so_far = []
     check_frame(table, window)
     check_tree(table)
     if table.label_text() != "Ready":
@@ -72,10 +82,12 @@ def main():
     while True:
         slot = table.slots_in_hand()[0]
         # A press lifts the card and enables OK; a second puts it back, a third lifts it again.
-        for state in ("raised", "in hand", "raised"):
+        face = Table.face(table.player[slot])
+        for state, told_as in (("raised", "raised"), ("in hand", "lowered"), ("raised", "raised")):
             press(table.player[slot])
             table = wait_for(f"the press on slot {slot + 1} to leave it {state}",
                              description_of("player", slot, state))
+            expect(f"the press on slot {slot + 1}", f"{face} {told_as}.")
         if "sensitive" not in states(table.button):
             fail("OK stays disabled with a card raised")
         check_tree(table)
@@ -87,6 +99,7 @@ def main():
         check_tree(table)
         if not table.cards(table.rival, "raised"):
             fail("the rival raised no card")
+        expect("OK judging the round", told_judged(table, title(window)))
 
         # While the result shows, a press changes nothing, as a click does not: the card is still
         # in hand once the round is cleared.
@@ -101,6 +114,8 @@ def main():
                  f"{table.player[resting[0]].description}")
         check_frame(table, window)
         check_tree(table)
+        # The next notification is the cleared round's: the press in between told nothing.
+        expect("OK clearing the round", told_cleared(table, title(window)))
 
         if table.label_text().startswith("GAME SET"):
             games += 1
@@ -108,6 +123,7 @@ def main():
             table = wait_for("the new deal",
                              lambda: (lambda t: t if t.label_text() == "Ready" else None)(Table()))
             check_tree(table)
+            expect("OK dealing a new game", told_dealt(table))
         # Until the caption has moved, so that the frame is seen to follow it; all rounds drawn
         # for three games running would be a deal in millions.
         if title(window) != start or games == 3:
@@ -115,6 +131,9 @@ def main():
     if title(window) == start:
         fail("the caption never changed in three games")
     check_frame(table, window)
+    pump()
+    if told.heard != expected_so_far:
+        fail(f"the game told {told.heard}, expected {expected_so_far}")
 
 
 run(main)

@@ -14,7 +14,8 @@ import re
 import subprocess
 import sys
 
-from quorvel_atspi import Table, fail, read_table, run, spoken_caption, title, wait_for
+from quorvel_atspi import (Table, fail, read_table, run, title, told_cleared, told_dealt,
+                           told_judged, wait_for)
 
 SLOT_KEYS = "zxcvb"
 RESULTS = ("Win", "Lose", "Draw")
@@ -28,21 +29,6 @@ def spoken(path):
 
 def notifications(path):
     return [m.group(1) for line in spoken(path) for m in [NOTIFICATION.search(line)] if m]
-
-
-def listed(faces):
-    return faces[0] if len(faces) == 1 else ", ".join(faces[:-1]) + " and " + faces[-1]
-
-
-def sentence_after(text, sentence):
-    return text + (" " if text[-1] in ".!?" else ". ") + sentence
-
-
-def hands(table):
-    yours = ", ".join(f"{slot + 1}: {Table.face(table.player[slot])}"
-                      for slot in table.slots_in_hand())
-    rivals = ", ".join(Table.face(card) for card in table.rival if card.description != "played")
-    return f"Your cards: {yours}. Rival's cards: {rivals}."
 
 
 class Game:
@@ -66,17 +52,10 @@ class Game:
         return table
 
     def judged(self, table):
-        score = spoken_caption(title(self.window))["rounds"]
-        answer = listed(table.cards(table.rival, "raised"))
-        return (f"Rival plays {answer}. {table.label_text()}. "
-                f"Rounds: you {score[0]}, rival {score[1]}.")
+        return told_judged(table, title(self.window))
 
     def cleared(self, table):
-        label = table.label_text()
-        if label == "Ready":
-            return "Ready. " + hands(table)
-        games = spoken_caption(title(self.window))["games"]
-        return sentence_after(label.replace("\n", ". "), f"Games: you {games[0]}, rival {games[1]}.")
+        return told_cleared(table, title(self.window))
 
     def title_bar(self):
         """Orca's title-bar command (Insert+KP_Enter) reads the scoreboard, which the round
@@ -108,7 +87,7 @@ class Game:
                 self.title_bar()
         self.step("space", "space dealing a new game",
                   lambda t: t.label_text() == "Ready" and not t.cards(t.player, "played"),
-                  lambda t: "New deal. Ready. " + hands(t))
+                  told_dealt)
 
 
 def main():

@@ -12,6 +12,7 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 # No wait may run past the calling script's own deadline, which it passes in seconds.
 DEADLINE = time.monotonic() + float(os.environ.get("A11Y_SECONDS_LEFT", "60"))
@@ -25,11 +26,20 @@ def fail(message):
     raise Failure(message)
 
 
+def pump():
+    """Hands the events that arrived to their listeners."""
+    context = GLib.MainContext.default()
+    while context.pending():
+        context.iteration(False)
+
+
 def wait_for(what, condition, seconds=15):
-    """Calls condition every tenth of a second until it returns something true; returns that."""
+    """Calls condition every tenth of a second until it returns something true; returns that.
+    Events that arrived meanwhile are handed to their listeners first."""
     until = min(time.monotonic() + seconds, DEADLINE)
     last = None
     while True:
+        pump()
         try:
             value = condition()
         except Exception as error:  # the tree may change under a query
@@ -121,6 +131,34 @@ def read_table():
     return wait_for("the game's accessible tree", Table)
 
 
+class Notifications:
+    """The notifications that objects of the game raise by showing, as a screen reader hears
+    them: each as its name, or as a failure when it is no notification or lies in the window's
+    tree, which a person browses."""
+
+    def __init__(self):
+        self.heard = []
+        pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
+
+    def _showing(self, event):
+        source = event.source
+        if source is None or source.getApplication() is None or \
+                source.getApplication().name != "Quorvel":
+            return
+        if source.getRole() != pyatspi.ROLE_NOTIFICATION:
+            return  # a control shown or hidden
+        node, in_window = source.parent, False
+        while node is not None:
+            in_window = in_window or node.getRole() == pyatspi.ROLE_FRAME
+            node = node.parent
+        self.heard.append(("in the window: " if in_window else "") + source.name)
+
+    def next(self, what, count):
+        """Waits for the notification after the first count and returns it."""
+        return wait_for(f"a notification after {what}",
+                        lambda: self.heard[count] if len(self.heard) > count else None)
+
+
 def title(window):
     """The window's title as the window system has it."""
     line = subprocess.run(["xprop", "-id", window, "_NET_WM_NAME"], capture_output=True,
@@ -136,6 +174,40 @@ def spoken_caption(caption):
         fail(f"the caption '{caption}' is no scoreboard")
     return {"games": (int(match.group(1)), int(match.group(4))),
             "rounds": (len(match.group(2)), len(match.group(3)))}
+
+
+# What the game must say of each step, composed from the tree and the title after the step.
+
+def listed(faces):
+    return faces[0] if len(faces) == 1 else ", ".join(faces[:-1]) + " and " + faces[-1]
+
+
+def hands(table):
+    yours = ", ".join(f"{slot + 1}: {Table.face(table.player[slot])}"
+                      for slot in table.slots_in_hand())
+    rivals = ", ".join(Table.face(card) for card in table.rival if card.description != "played")
+    return f"Your cards: {yours}. Rival's cards: {rivals}."
+
+
+def told_judged(table, caption):
+    """The rival's answer, the result as the label shows it, and this game's rounds."""
+    rounds = spoken_caption(caption)["rounds"]
+    answer = listed(table.cards(table.rival, "raised"))
+    return f"Rival plays {answer}. {table.label_text()}. Rounds: you {rounds[0]}, rival {rounds[1]}."
+
+
+def told_cleared(table, caption):
+    """A new round with the cards left, or the game's end as the label shows it and the games."""
+    label = table.label_text()
+    if label == "Ready":
+        return "Ready. " + hands(table)
+    games = spoken_caption(caption)["games"]
+    said = label.replace("\n", ". ")
+    return said + (" " if said[-1] in ".!?" else ". ") + f"Games: you {games[0]}, rival {games[1]}."
+
+
+def told_dealt(table):
+    return "New deal. Ready. " + hands(table)
 
 
 def key(name):
