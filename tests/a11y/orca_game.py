@@ -61,11 +61,13 @@ class Game:
         """Orca's title-bar command (Insert+KP_Enter) reads the scoreboard, which the round
         has changed unless it was drawn."""
         caption = title(self.window)
-        line = f"SPEECH OUTPUT: '{caption}'"
+        utterance = re.compile("SPEECH OUTPUT: '" + re.escape(caption) + "' ?{")
+        before = len(spoken(self.log))
         subprocess.run(["xdotool", "keydown", "KP_Insert", "key", "KP_Enter", "keyup", "KP_Insert"],
                        check=True)
         wait_for(f"Orca to read the title '{caption}'",
-                 lambda: any(line in said for said in spoken(self.log)), seconds=10)
+                 lambda: any(utterance.search(line) for line in spoken(self.log)[before:]),
+                 seconds=10)
         print(f"a11y: title bar: {caption}")
 
     def play(self):

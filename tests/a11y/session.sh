@@ -8,6 +8,7 @@
 # which the session bus starts on demand, end with it.
 
 source "$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/../e2e/session.sh"
+# shellcheck disable=SC2034 # for the scripts that source this
 a11y_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 python=/usr/bin/python3 # the system python, which has pyatspi
 # No settings of the user's desktop are read or written.
