@@ -17,8 +17,9 @@ play_packages=(
 )
 
 # Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
-# and checking it (hardening-check comes with devscripts). The reproducibility check shows differences with
-# diffoscope when that is installed.
+# and checking it (hardening-check comes with devscripts; the reproducibility check shows
+# differences with diffoscope when that is installed); the screen reader, its bus and an AT-SPI
+# client for the accessibility tests.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
@@ -26,6 +27,7 @@ test_packages=(
   reuse debhelper lintian devscripts
   strace
   libx11-dev clang-14 libclang-rt-14-dev
+  orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin libglib2.0-bin
 )
 
 case $set_name in

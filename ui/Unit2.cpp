@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Random.h"
 #include "model/Slots.h"
+#include "ui/Narration.h"
 
 TForm2* Form2 = nullptr;
 
@@ -82,6 +83,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     btnOK->SetBounds(80, 396, 393, 33);
     btnOK->SetKind(bkOK);
     btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
+    new TNarration(this); // owned by the form
 
     RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }

@@ -46,6 +46,7 @@ public:
 
 private:
     friend struct TableInspector; // lets tests read the table's state
+    friend class TNarration;      // reads the table to tell a screen reader of it
 
     TPlayer* Judge(TPlayer* a, TPlayer* b);
     void NewRound();

@@ -5,6 +5,7 @@
 
 #include <QWidget>
 
+#include "Accessibility.h"
 #include "Forms.h"
 
 TControl::TControl(TForm* owner, QWidget* widget) : TComponent(owner), widget_(widget) {
@@ -72,6 +73,7 @@ void TControl::SetAccessibleDescription(const std::string& description) {
 
 void TControl::Click() {
     if (OnClick) {
+        const UserAction action(Owner());
         DispatchEvent([this] { OnClick(this); });
     }
 }

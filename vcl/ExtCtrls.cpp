@@ -8,11 +8,15 @@
 #include <QPainter>
 #include <QWidget>
 
+#include "Accessibility.h"
+
 // A click is the left button released over the image on which it was pressed. The second press
 // of a double-click is no press, so the double-click as a whole clicks once.
-class ImageWidget : public QWidget {
+class ImageWidget : public QWidget, public AccessibleWidget {
 public:
     explicit ImageWidget(TImage& owner) : owner_(owner) {}
+
+    QAccessibleInterface* CreateAccessible() override { return NewImageAccessible(this, owner_); }
 
     QImage picture;
 
@@ -43,7 +47,7 @@ protected:
             return;
         }
         pressed_ = false;
-        if (rect().contains(event->position().toPoint())) {
+        if (rect().contains(event->position().toPoint()) && !owner_.IsLateClickOfPress()) {
             owner_.Click();
         }
     }
@@ -79,6 +83,28 @@ void TImage::MakePicture() {
     widget.picture = QImage(widget.size() * ratio, QImage::Format_RGB32);
     widget.picture.setDevicePixelRatio(ratio);
     widget.picture.fill(Qt::white);
+}
+
+namespace {
+
+// How long after a press mouse clicks on the same image count as the press's own, arriving late:
+// a screen reader gives its mouse click up after about 0.8 s and then presses at once.
+constexpr std::chrono::milliseconds lateClickWindow{1000};
+
+} // namespace
+
+void TImage::Press() {
+    pressedAt_ = std::chrono::steady_clock::now();
+    pressPending_ = true;
+    Click();
+}
+
+bool TImage::IsLateClickOfPress() {
+    if (!pressPending_) {
+        return false;
+    }
+    pressPending_ = std::chrono::steady_clock::now() - pressedAt_ < lateClickWindow;
+    return pressPending_;
 }
 
 // Scaling the old picture would blur it, so it is made afresh and drawn again by its owner.

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <chrono>
 #include <memory>
 
 #include "Controls.h"
@@ -26,12 +27,23 @@ public:
     // that shows it.
     TNotifyEvent OnRedraw;
 
+    // What an assistive technology's press does: a click. A screen reader may first try a mouse
+    // click (and a second one a pixel off), give up waiting for it and press instead, after which
+    // the mouse clicks arrive too: so mouse clicks on this image within a second of a press are
+    // taken for that press and dropped.
+    void Press();
+
 private:
     friend class ImageWidget;
     ImageWidget& Widget() const;
     void MakePicture();
     // Called at paint time: remakes the picture when the density changed since it was made.
     void KeepPictureSharp();
+    // True for a mouse click that comes right after a press.
+    bool IsLateClickOfPress();
+
+    std::chrono::steady_clock::time_point pressedAt_;
+    bool pressPending_ = false;
 
     std::unique_ptr<TCanvas> canvas_;
 };

@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "Accessibility.h"
 #include "Buttons.h"
 #include "KeyPreview.h"
 
@@ -30,8 +31,10 @@ constexpr int frameHeight = 39;
 } // namespace
 
 // The window of a form: scrolls its client area once it is smaller than the controls need.
-class FormWindow : public QScrollArea {
+class FormWindow : public QScrollArea, public AccessibleWidget {
 public:
+    QAccessibleInterface* CreateAccessible() override { return NewFormAccessible(this); }
+
     explicit FormWindow(TForm& form) : form_(form) {
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
@@ -147,6 +150,7 @@ void TForm::DoClose() {
 }
 
 bool TForm::DoKeyPress(char32_t& key) {
+    const UserAction action(this);
     // A key whose handler failed is abandoned, so that the focused control does not act on it
     // on top of whatever the handler had done.
     if (OnKeyPress && !DispatchEvent([this, &key] { OnKeyPress(this, key); })) {
@@ -197,6 +201,7 @@ TApplication::TApplication()
     : TComponent(nullptr), qt_(std::make_unique<GuardedApplication>(argc_, argv_)) {
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
+    InstallAccessibility();
     // The game's Japanese Gothic is asked for by name; these are its metric-compatible faces.
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);

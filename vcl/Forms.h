@@ -11,6 +11,7 @@
 #include "SysUtils.h"
 
 class QWidget;
+class TActionWatcher;
 class TBitBtn;
 class FormWindow;
 class KeyPreviewFilter;
@@ -46,6 +47,9 @@ public:
     // Runs once, when the form is freed, before any of its controls is destroyed.
     TNotifyEvent OnDestroy;
     TKeyPressEvent OnKeyPress;
+
+    // Told of each user action on the form, to tell a screen reader what it changed; not owned.
+    TActionWatcher* ActionWatcher = nullptr;
 
     QWidget* Handle() const;
     QWidget* ClientArea() const;

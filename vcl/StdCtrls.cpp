@@ -6,14 +6,22 @@
 #include <QLabel>
 #include <QPalette>
 
+#include "Accessibility.h"
+
 namespace {
+
+// A label that tells assistive technology its text.
+class LabelWidget : public QLabel, public AccessibleWidget {
+public:
+    QAccessibleInterface* CreateAccessible() override { return NewLabelAccessible(this); }
+};
 
 QLabel& AsLabel(QWidget* widget) {
     return *static_cast<QLabel*>(widget);
 }
 
 QLabel* NewLabel() {
-    auto* label = new QLabel;
+    auto* label = new LabelWidget;
     label->setTextFormat(Qt::PlainText); // a caption is never markup
     label->setWordWrap(false);
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);

@@ -1,0 +1,139 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
+"""An AT-SPI client's view of the real game, played through accessible actions: the window is a
+frame named by its caption, the player's cards can be pressed and do what a click does, the
+rival's cards offer no action, the label offers its text, only the OK button ever takes the
+focus, and each step is told once by a notification outside the window's tree.
+
+Usage: atspi_client.py WINDOW-ID (the game's X window, for its title)
+"""
+
+import sys
+
+import pyatspi
+
+from quorvel_atspi import (Notifications, Table, actions, fail, pump, read_table, run, states,
+                           title, told_cleared, told_dealt, told_judged, wait_for)
+
+RESULTS = ("Win", "Lose", "Draw")
+
+
+def check_frame(table, window):
+    if table.frame.getRole() != pyatspi.ROLE_FRAME:
+        fail(f"the top level is a {table.frame.getRoleName()}, not a frame")
+    now = title(window)
+    if table.frame.name != now:
+        fail(f"the frame is named '{table.frame.name}', the window's title is '{now}'")
+
+
+def check_tree(table):
+    """No announcer in the tree a person browses, and only the OK button can take the focus."""
+    for node in table.nodes:
+        if node.getRole() == pyatspi.ROLE_NOTIFICATION:
+            fail(f"a notification '{node.name}' is in the window's tree")
+        if node is table.button:
+            continue
+        taken = states(node) & {"focusable", "focused"}
+        if taken:
+            fail(f"{node.getRoleName()} '{node.name}' is {', '.join(sorted(taken))}")
+    for card in table.rival:
+        if actions(card):
+            fail(f"the rival's card '{card.name}' offers actions {actions(card)}")
+    for card in table.player:
+        expected = [] if card.description == "played" else ["Press"]
+        if actions(card) != expected:
+            fail(f"the card '{card.name}' ({card.description}) offers {actions(card)}, "
+                 f"expected {expected}")
+    if table.label.name != table.label_text():
+        fail(f"the label is named '{table.label.name}' but its text is '{table.label_text()}'")
+
+
+def press(node):
+    node.queryAction().doAction(0)
+
+
+def description_of(side, slot, state):
+    def check():
+        table = Table()
+        card = (table.player if side == "player" else table.rival)[slot]
+        return table if card.description == state else None
+    return check
+
+
+def main():
+    window = sys.argv[1]
+    told = Notifications()
+    table = read_table()
+
+    def expect(what, expected):
+        said = told.next(what, len(expected_so_far))
+        if said != expected:
+            fail(f"after {what} the game told '{said}', expected '{expected}'")
+        expected_so_far.append(expected)
+
+    expected_so_far = []
+    check_frame(table, window)
+    check_tree(table)
+    if table.label_text() != "Ready":
+        fail(f"the label reads '{table.label_text()}' at start")
+    start = title(window)
+
+    games = 0
+    while True:
+        slot = table.slots_in_hand()[0]
+        # A press lifts the card and enables OK; a second puts it back, a third lifts it again.
+        face = Table.face(table.player[slot])
+        for state, told_as in (("raised", "raised"), ("in hand", "lowered"), ("raised", "raised")):
+            press(table.player[slot])
+            table = wait_for(f"the press on slot {slot + 1} to leave it {state}",
+                             description_of("player", slot, state))
+            expect(f"the press on slot {slot + 1}", f"{face} {told_as}.")
+        if "sensitive" not in states(table.button):
+            fail("OK stays disabled with a card raised")
+        check_tree(table)
+
+        press(table.button)  # the rival answers and the round is judged
+        table = wait_for("the round's result",
+                         lambda: (lambda t: t if t.label_text() in RESULTS else None)(Table()))
+        check_frame(table, window)
+        check_tree(table)
+        if not table.cards(table.rival, "raised"):
+            fail("the rival raised no card")
+        expect("OK judging the round", told_judged(table, title(window)))
+
+        # While the result shows, a press changes nothing, as a click does not: the card is still
+        # in hand once the round is cleared.
+        resting = [i for i in table.slots_in_hand() if table.player[i].description == "in hand"]
+        if resting:
+            press(table.player[resting[0]])
+        press(table.button)
+        table = wait_for("the round to be cleared",
+                         lambda: (lambda t: t if t.label_text() not in RESULTS else None)(Table()))
+        if resting and table.player[resting[0]].description != "in hand":
+            fail(f"a press while the result showed changed slot {resting[0] + 1}: "
+                 f"{table.player[resting[0]].description}")
+        check_frame(table, window)
+        check_tree(table)
+        # The next notification is the cleared round's: the press in between told nothing.
+        expect("OK clearing the round", told_cleared(table, title(window)))
+
+        if table.label_text().startswith("GAME SET"):
+            games += 1
+            press(table.button)  # a new deal
+            table = wait_for("the new deal",
+                             lambda: (lambda t: t if t.label_text() == "Ready" else None)(Table()))
+            check_tree(table)
+            expect("OK dealing a new game", told_dealt(table))
+        # Until the caption has moved, so that the frame is seen to follow it; all rounds drawn
+        # for three games running would be a deal in millions.
+        if title(window) != start or games == 3:
+            break
+    if title(window) == start:
+        fail("the caption never changed in three games")
+    check_frame(table, window)
+    pump()
+    if told.heard != expected_so_far:
+        fail(f"the game told {told.heard}, expected {expected_so_far}")
+
+
+run(main)

@@ -1,0 +1,111 @@
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
+"""A whole game played by keys with Orca listening, and what Orca says of each step checked
+against the table as the accessible tree shows it: the lifted card, the rival's answer with the
+result and the score, the cleared round ("Ready" and the cards left) or GAME SET with the games
+won, and the new deal. The scoreboard is read once with Orca's title-bar command.
+
+Usage: orca_game.py play WINDOW-ID ORCA-LOG EXPECTED   plays, writing what must be heard
+       orca_game.py verify ORCA-LOG EXPECTED           after Orca has exited: everything was
+                                                       heard once, in order, and nothing else
+"""
+
+import re
+import subprocess
+import sys
+
+from quorvel_atspi import (Table, fail, read_table, run, title, told_cleared, told_dealt,
+                           told_judged, wait_for)
+
+SLOT_KEYS = "zxcvb"
+RESULTS = ("Win", "Lose", "Draw")
+NOTIFICATION = re.compile(r"SPEECH OUTPUT: 'notification (.*?)' ?\{'established")
+
+
+def spoken(path):
+    with open(path, encoding="utf-8", errors="replace") as log:
+        return log.read().splitlines()
+
+
+def notifications(path):
+    return [m.group(1) for line in spoken(path) for m in [NOTIFICATION.search(line)] if m]
+
+
+class Game:
+    def __init__(self, window, log):
+        self.window = window
+        self.log = log
+        self.heard = []  # what Orca must have said, in order
+
+    def step(self, key, what, changed, expected_from):
+        """Presses a key, waits for the table to change, and for Orca to say what it must."""
+        before = len(notifications(self.log))
+        subprocess.run(["xdotool", "key", key], check=True)
+        table = wait_for(what, lambda: (lambda t: t if changed(t) else None)(Table()))
+        expected = expected_from(table)
+        said = wait_for(f"Orca to speak after {what}",
+                        lambda: notifications(self.log)[before:], seconds=10)
+        if said[0] != expected:
+            fail(f"after {what} Orca said '{said[0]}', expected '{expected}'")
+        self.heard.append(expected)
+        print(f"a11y: {key}: {expected}")
+        return table
+
+    def judged(self, table):
+        return told_judged(table, title(self.window))
+
+    def cleared(self, table):
+        return told_cleared(table, title(self.window))
+
+    def title_bar(self):
+        """Orca's title-bar command (Insert+KP_Enter) reads the scoreboard, which the round
+        has changed unless it was drawn."""
+        caption = title(self.window)
+        utterance = re.compile("SPEECH OUTPUT: '" + re.escape(caption) + "' ?{")
+        before = len(spoken(self.log))
+        subprocess.run(["xdotool", "keydown", "KP_Insert", "key", "KP_Enter", "keyup", "KP_Insert"],
+                       check=True)
+        wait_for(f"Orca to read the title '{caption}'",
+                 lambda: any(utterance.search(line) for line in spoken(self.log)[before:]),
+                 seconds=10)
+        print(f"a11y: title bar: {caption}")
+
+    def play(self):
+        table = read_table()
+        rounds = 0
+        while not table.label_text().startswith("GAME SET"):
+            slot = table.slots_in_hand()[0]
+            face = Table.face(table.player[slot])
+            table = self.step(SLOT_KEYS[slot], f"the key of slot {slot + 1}",
+                              lambda t, s=slot: t.player[s].description == "raised",
+                              lambda t, f=face: f"{f} raised.")
+            table = self.step("Return", "Enter judging the round",
+                              lambda t: t.label_text() in RESULTS, self.judged)
+            table = self.step("space", "space clearing the round",
+                              lambda t: t.label_text() not in RESULTS, self.cleared)
+            rounds += 1
+            if rounds == 1:
+                # Not right after Enter: Orca would take Enter and KP_Enter for a double press.
+                self.title_bar()
+        self.step("space", "space dealing a new game",
+                  lambda t: t.label_text() == "Ready" and not t.cards(t.player, "played"),
+                  told_dealt)
+
+
+def main():
+    if sys.argv[1] == "play":
+        game = Game(sys.argv[2], sys.argv[3])
+        game.play()
+        with open(sys.argv[4], "w", encoding="utf-8") as out:
+            out.write("\n".join(game.heard) + "\n")
+    else:
+        with open(sys.argv[3], encoding="utf-8") as expected_file:
+            expected = expected_file.read().splitlines()
+        heard = notifications(sys.argv[2])
+        if heard != expected:
+            fail("Orca's notifications differ from the steps':\n  heard:    " +
+                 "\n            ".join(heard) + "\n  expected: " + "\n            ".join(expected))
+        print(f"a11y: Orca said each of the {len(expected)} steps once, and nothing else")
+
+
+run(main)

@@ -1,0 +1,176 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "FreeComponent.h"
+#include "vcl/Accessibility.h"
+#include "vcl/ExtCtrls.h"
+#include "vcl/Forms.h"
+#include "vcl/StdCtrls.h"
+
+namespace {
+
+QAccessibleInterface* Accessible(const TControl* control) {
+    return QAccessible::queryAccessibleInterface(control->Handle());
+}
+
+QStringList Actions(const TControl* control) {
+    return Accessible(control)->actionInterface()->actionNames();
+}
+
+void Press(const TControl* control) {
+    Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+}
+
+// A shown form with a clickable image beside one without a handler, and a label.
+class AccessibleFormTest : public ::testing::Test {
+protected:
+    AccessibleFormTest() : form(new TForm(Application)) {
+        clickable = new TImage(form.get());
+        clickable->SetBounds(10, 10, 50, 50);
+        clickable->OnClick = [this](TObject* sender) { clicks.push_back(sender); };
+        other = new TImage(form.get());
+        other->SetBounds(70, 10, 50, 50);
+        label = new TLabel(form.get());
+        label->SetBounds(10, 70, 200, 60);
+        form->SetBounds(0, 0, 300, 200);
+        form->SetCaption("Scores - 0");
+        form->Show();
+        window = form->Handle()->windowHandle();
+    }
+
+    void ClickAt(QPoint point) const { QTest::mouseClick(window, Qt::LeftButton, {}, point, 600); }
+
+    std::unique_ptr<TForm, FreeComponent> form;
+    TImage* clickable;
+    TImage* other;
+    TLabel* label;
+    QWindow* window;
+    std::vector<TObject*> clicks;
+};
+
+// A screen reader reads the title from a frame; its name is the caption as it now is, even while
+// the window is minimised.
+TEST_F(AccessibleFormTest, TheWindowIsAFrameNamedByTheCaption) {
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form->Handle());
+    EXPECT_EQ(frame->role(), QAccessible::Window);
+    EXPECT_EQ(frame->text(QAccessible::Name), "Scores - 0");
+    form->SetCaption("Scores - 1 ★");
+    EXPECT_EQ(frame->text(QAccessible::Name), "Scores - 1 ★");
+    form->Handle()->showMinimized();
+    EXPECT_EQ(frame->text(QAccessible::Name), "Scores - 1 ★");
+    form->Handle()->showNormal();
+
+    // Its children are those of the scrolling client area: the viewport, and the scroll bars
+    // only while they show.
+    ASSERT_EQ(frame->childCount(), 1);
+    QAccessibleInterface* viewport = frame->child(0);
+    EXPECT_EQ(frame->indexOfChild(viewport), 0);
+    EXPECT_EQ(viewport->parent(), frame);
+    form->SetBounds(0, 0, 100, 100); // smaller than the controls: both bars show
+    QTest::qWait(0);
+    EXPECT_EQ(frame->childCount(), 3);
+    EXPECT_EQ(frame->indexOfChild(frame->child(2)), 2);
+}
+
+TEST_F(AccessibleFormTest, AnImageWithAClickHandlerIsPressedLikeAClick) {
+    EXPECT_EQ(Actions(clickable), QStringList{QAccessibleActionInterface::pressAction()});
+    Press(clickable);
+    EXPECT_EQ(clicks, std::vector<TObject*>{clickable});
+
+    // An image without a handler offers nothing; a hidden one gets no press, as it gets no click.
+    EXPECT_TRUE(Actions(other).isEmpty());
+    clickable->SetVisible(false);
+    EXPECT_TRUE(Actions(clickable).isEmpty());
+    Press(clickable);
+    EXPECT_EQ(clicks.size(), 1U);
+}
+
+// A screen reader may try a mouse click (twice), give it up, press, and then see its mouse clicks
+// arrive: clicks on the same image right after a press are dropped, and nothing else is.
+TEST_F(AccessibleFormTest, LateMouseClicksRightAfterAPressAreThePressItself) {
+    auto* second = new TImage(form.get());
+    second->SetBounds(130, 10, 50, 50);
+    second->OnClick = [this](TObject* sender) { clicks.push_back(sender); };
+    ClickAt(QPoint(30, 30)); // no press: a click is a click
+    Press(clickable);
+    ClickAt(QPoint(30, 30)); // the late clicks
+    ClickAt(QPoint(31, 30));
+    ClickAt(QPoint(150, 30)); // another image's click is its own
+    EXPECT_EQ(clicks, (std::vector<TObject*>{clickable, clickable, second}));
+    QTest::qWait(1100); // past the time a screen reader waits for its click
+    ClickAt(QPoint(30, 30));
+    EXPECT_EQ(clicks, (std::vector<TObject*>{clickable, clickable, second, clickable}));
+}
+
+TEST_F(AccessibleFormTest, TheLabelOffersItsText) {
+    label->SetCaption("GAME SET\nYou Win!");
+    QAccessibleInterface* face = Accessible(label);
+    EXPECT_EQ(face->role(), QAccessible::StaticText);
+    EXPECT_EQ(face->text(QAccessible::Name), "GAME SET\nYou Win!");
+    QAccessibleTextInterface* text = face->textInterface();
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->characterCount(), 17);
+    EXPECT_EQ(text->text(0, -1), "GAME SET\nYou Win!");
+    EXPECT_EQ(text->text(9, 12), "You");
+    EXPECT_EQ(text->text(12, 99), " Win!");
+    int start = -1;
+    int end = -1;
+    EXPECT_EQ(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end), "You");
+    EXPECT_EQ(text->selectionCount(), 0);
+}
+
+// Counts the actions a watcher is told of.
+class CountingWatcher : public TActionWatcher {
+public:
+    bool Listening() const override { return listening; }
+    void BeforeAction() override { log += "("; }
+    void AfterAction() override { log += ")"; }
+
+    bool listening = true;
+    std::string log;
+};
+
+// Each click and each key the preview takes is one action; a click run inside a key's handler
+// belongs to the key, and nothing is told while the watcher does not listen.
+TEST_F(AccessibleFormTest, TheWatcherHearsOfEachUserActionOnce) {
+    CountingWatcher watcher;
+    form->ActionWatcher = &watcher;
+    form->SetKeyPreview(true);
+    form->OnKeyPress = [this](TObject*, char32_t&) { clickable->Click(); };
+    ClickAt(QPoint(30, 30));
+    Press(clickable);
+    QTest::keyClick(window, 'a');
+    EXPECT_EQ(watcher.log, "()()()");
+    EXPECT_EQ(clicks.size(), 3U);
+
+    watcher.listening = false;
+    ClickAt(QPoint(30, 30));
+    EXPECT_EQ(watcher.log, "()()()");
+    form->ActionWatcher = nullptr;
+}
+
+TEST(AnnouncerTest, MessagesReachTheListenerInOrderAndNothingWithoutOne) {
+    const std::unique_ptr<TAnnouncer, FreeComponent> announcer(new TAnnouncer(nullptr));
+    EXPECT_FALSE(announcer->Listening()); // no screen reader on the offscreen platform
+    announcer->Announce("unheard");
+    std::vector<std::string> heard;
+    announcer->OnAnnounce = [&heard](const std::string& message) { heard.push_back(message); };
+    EXPECT_TRUE(announcer->Listening());
+    for (const char* message : {"one", "two", "three", "four", "five"}) {
+        announcer->Announce(message);
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
+}
+
+} // namespace
