@@ -20,6 +20,7 @@ play_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
+  weston
   desktop-file-utils appstream dpkg-dev file
   strace
   libx11-dev clang-14 libclang-rt-14-dev
