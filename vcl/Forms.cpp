@@ -17,8 +17,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <set>
 
 #include "Buttons.h"
@@ -284,11 +282,11 @@ TApplication::~TApplication() {
     Application = nullptr;
     // Qt 6.4's Wayland platform can hang for good while it takes its connection down: its two
     // event threads stop in a race, and one may wait for a read the other will never finish. The
-    // window would be gone and the process left running. On Wayland nothing is left to do once
-    // the forms are destroyed, so the process ends here, with the status the program returns.
+    // window would be gone and the process left running. On Wayland the Qt application is
+    // therefore left standing once the forms are destroyed; the process's end closes the
+    // connection.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        std::fflush(nullptr);
-        std::_Exit(EXIT_SUCCESS);
+        (void)qt_.release();
     }
 }
 
