@@ -8,10 +8,11 @@
 # input it gets; the screen shows its cards.
 #
 # The game must bind xdg_wm_base, name itself by its app id, and set the exact first title. It
-# is played for a whole game and into the next deal, one card a round: a mouse click for the
-# first, the slot keys of both hands for the others, Enter to play, space to clear and to deal.
-# Every title it sets must be a well-formed scoreboard and follow the rounds. The close button
-# of Qt's own window decoration ends it, with status 0 and nothing on stderr but the trace.
+# is played one card a round, a mouse click for the first and the slot keys of both hands for
+# the others, Enter to play and space to clear, to the end of a game and its new deal, and on
+# through more games until three rounds are played. Every title it sets must be a well-formed
+# scoreboard and follow the rounds. The close button of Qt's own window decoration ends it, with
+# status 0 and nothing on stderr but the trace.
 #
 # Usage: play-wayland.sh PATH-OF-QUORVEL APP-ID
 set -euo pipefail
@@ -93,9 +94,7 @@ note "xdg_wm_base bound, app id $app_id, first title: $first"
 
 # --- Where the game is on weston's window -----------------------------------------------------
 
-# The pointer comes into weston's window from outside, to the middle of it, which the game's
-# window covers wherever weston puts it. The trace gives the point in the surface's own
-# coordinates, and so where the surface lies.
+# The surface's size, decoration included.
 geometry=$(traced "${request}xdg_surface@[0-9]+\.set_window_geometry\(" | tail -n 1) ||
   fail "the game set no window geometry before its first frame"
 [[ $geometry =~ \(([0-9]+),\ ([0-9]+),\ ([0-9]+),\ ([0-9]+)\)$ ]] ||
@@ -106,8 +105,10 @@ surface_right=$((BASH_REMATCH[1] + BASH_REMATCH[3]))
 poll 10 "the keyboard focus on the game's surface" \
   in_trace "${event}wl_keyboard@[0-9]+\.enter\([0-9]+, $surface, "
 
-# An enter may still come from where the pointer was before; the motion of a small step after
-# the last enter tells that this enter is the probe's.
+# The pointer comes into weston's window from outside, to the middle of it, which the game's
+# window covers wherever weston puts it. The trace gives the point in the surface's own
+# coordinates, and so where the surface lies. An enter may still come from where the pointer was
+# before; the motion of a small step after the last enter tells that this enter is the probe's.
 read -r screen_w screen_h < <(xdotool getdisplaygeometry)
 xdotool mousemove --sync $((screen_w - 1)) $((screen_h - 1))
 mark_trace
