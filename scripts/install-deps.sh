@@ -23,6 +23,7 @@ play_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
+  weston
   desktop-file-utils appstream dpkg-dev file groff-base
   reuse debhelper lintian devscripts
   strace

@@ -215,6 +215,14 @@ TApplication::TApplication()
 TApplication::~TApplication() {
     DestroyComponents(); // forms need the Qt application
     Application = nullptr;
+    // Qt 6.4's Wayland platform can hang for good while it takes its connection down: its two
+    // event threads stop in a race, and one may wait for a read the other will never finish. The
+    // window would be gone and the process left running. On Wayland the Qt application is
+    // therefore left standing once the forms are destroyed; the process's end closes the
+    // connection.
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
+        (void)qt_.release();
+    }
 }
 
 void TApplication::SetTitle(const std::string& title) {

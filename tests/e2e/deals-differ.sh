@@ -14,19 +14,6 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
 fi
 source "$(dirname "$0")/session.sh"
 
-palette=" 000000 0000FF 00FF00 00FFFF FF0000 800080 FFFF00 FFFFFF "
-button_face=EFEFEF # the window's background: the button colour of Qt's standard palette
-
-# The dealt table: the plain background, and each card a solid block of a palette colour.
-dealt() {
-  read_table || return 1
-  [ "$background" = "$button_face" ] || return 1
-  local card
-  for card in "${rival[@]}" "${player[@]}"; do
-    [[ $card == home:* && $palette == *" ${card#home:} "* ]] || return 1
-  done
-}
-
 # deal BINARY: starts the game, sets $deal to the colours it dealt and $shown to the second
 # (of the clock) by which its window was up, and closes it again.
 deal() {

@@ -14,9 +14,6 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
 fi
 source "$(dirname "$0")/session.sh"
 
-palette=" 000000 0000FF 00FF00 00FFFF FF0000 800080 FFFF00 FFFFFF "
-button_face=EFEFEF # the window's background: the button colour of Qt's standard palette
-
 start_display
 start_window_manager
 start_game "$1"
@@ -26,15 +23,6 @@ now=$(title) || fail "the window has no _NET_WM_NAME"
 [ "$now" = "$start_title" ] || fail "the title at start is '$now', expected '$start_title'"
 note "title at start: $now"
 
-# The dealt table: the plain background, and each card a solid block of a palette colour.
-dealt() {
-  read_table || return 1
-  [ "$background" = "$button_face" ] || return 1
-  local card
-  for card in "${rival[@]}" "${player[@]}"; do
-    [[ $card == home:* && $palette == *" ${card#home:} "* ]] || return 1
-  done
-}
 poll 10 "the dealt table (background $button_face, ten solid cards of the palette at home)" dealt
 player_colors=("${player[@]#home:}")
 rival_colors=("${rival[@]#home:}")

@@ -19,13 +19,6 @@ start_display
 start_window_manager
 start_game "$1"
 
-dealt() {
-  read_table || return 1
-  local card
-  for card in "${rival[@]}" "${player[@]}"; do
-    [[ $card == home:* ]] || return 1
-  done
-}
 poll 10 "the dealt table" dealt
 
 # The colour the player holds most of, and its cards.

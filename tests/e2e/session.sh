@@ -3,6 +3,7 @@
 # SPDX-License-Identifier: MIT
 # Shared by the end-to-end scripts (sourced, not run): a private X display with a window manager,
 # the real game on it, and reading its window back: the title, and the cards from a screenshot.
+# The Wayland script starts its compositor and the game itself and uses the rest.
 #
 # Everything started here is stopped by process id when the sourcing script exits.
 
@@ -19,6 +20,7 @@ mkdir -m 700 "$runtime"
 started=()  # process ids, in the order started
 game_pid="" # the game's, while it runs
 win=""      # the game's window
+client_area="" # the part of $win that shows the game's client area (WxH+X+Y), if not all of it
 # No single wait, nor all of them together, may run past this (seconds of the script's clock).
 deadline=$((SECONDS + 45))
 
@@ -151,7 +153,12 @@ title() {
 # Ends the game with Alt+F4 and checks that it exits by itself with status 0.
 close_game() {
   xdotool key alt+F4
-  poll 10 "the game to exit after Alt+F4" has_exited "$game_pid"
+  await_exit "Alt+F4"
+}
+
+# await_exit WHAT: the game exits by itself after WHAT, with status 0.
+await_exit() {
+  poll 10 "the game to exit after $1" has_exited "$game_pid"
   local status=0
   wait "$game_pid" || status=$?
   # Reaped: its number may be reused, so it is no longer stopped on exit.
@@ -203,12 +210,26 @@ done
 per_card=$((2 * ${#sample_rows[@]} + 2))
 unset point side slot left top row
 
+palette=" 000000 0000FF 00FF00 00FFFF FF0000 800080 FFFF00 FFFFFF "
+button_face=EFEFEF # the window's background: the button colour of Qt's standard palette
+
+# The dealt table: the plain background, and each card a solid block of a palette colour.
+dealt() {
+  read_table || return 1
+  [ "$background" = "$button_face" ] || return 1
+  local card
+  for card in "${rival[@]}" "${player[@]}"; do
+    [[ $card == home:* && $palette == *" ${card#home:} "* ]] || return 1
+  done
+}
+
 # read_table: takes a screenshot and sets background (one colour, or "mixed") and the arrays
 # player and rival, one word per slot: home:RRGGBB, lifted:RRGGBB, gone, or odd(...) for anything
 # else (a card half drawn, not one colour, or not exactly in one of its two places).
 read_table() {
   local values i
-  import -window "$win" "$work/shot.png" 2>/dev/null || return 1
+  import -window "$win" ${client_area:+-crop "$client_area" +repage} "$work/shot.png" 2>/dev/null ||
+    return 1
   read -r -a values < <(convert "$work/shot.png" -format "$sample_format" info: 2>/dev/null) || true
   local count=${#background_points[@]}
   ((${#values[@]} == count + 10 * per_card)) || return 1
