@@ -198,7 +198,8 @@ private:
 } // namespace
 
 TApplication::TApplication()
-    : TComponent(nullptr), qt_(std::make_unique<GuardedApplication>(argc_, argv_)) {
+    : TComponent(nullptr),
+      qt_(std::make_unique<GuardedApplication>(arguments_->argc, arguments_->argv)) {
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
@@ -217,11 +218,12 @@ TApplication::~TApplication() {
     Application = nullptr;
     // Qt 6.4's Wayland platform can hang for good while it takes its connection down: its two
     // event threads stop in a race, and one may wait for a read the other will never finish. The
-    // window would be gone and the process left running. On Wayland the Qt application is
-    // therefore left standing once the forms are destroyed; the process's end closes the
-    // connection.
+    // window would be gone and the process left running. On Wayland the Qt application, and the
+    // arguments it refers to, are therefore left standing once the forms are destroyed; the
+    // process's end closes the connection.
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
         (void)qt_.release();
+        (void)arguments_.release();
     }
 }
 

@@ -114,10 +114,14 @@ public:
 private:
     void AddForm(TForm* form);
 
-    // Qt keeps references to the argument count and vector for the application's lifetime.
-    int argc_ = 1;
-    std::string programName_ = "quorvel";
-    char* argv_[2] = {programName_.data(), nullptr};
+    // Qt keeps references to the argument count and vector for the application's lifetime, which
+    // on Wayland outlasts this object, so they live beside it on the heap.
+    struct Arguments {
+        int argc = 1;
+        std::string programName = "quorvel";
+        char* argv[2] = {programName.data(), nullptr};
+    };
+    std::unique_ptr<Arguments> arguments_ = std::make_unique<Arguments>();
     std::unique_ptr<QApplication> qt_;
     std::string title_;
     TForm* mainForm_ = nullptr;
