@@ -25,7 +25,7 @@ test_packages=(
   xvfb xdotool x11-utils openbox
   weston
   desktop-file-utils appstream dpkg-dev file groff-base
-  reuse debhelper lintian devscripts
+  build-essential reuse debhelper lintian devscripts
   strace
   libx11-dev clang-14 libclang-rt-14-dev
   orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin libglib2.0-bin
