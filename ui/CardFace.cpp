@@ -17,8 +17,8 @@ constexpr int liftPixels = 32;
 std::string AccessibleName(const TCard& card) {
     const int tag = card.Image->Tag;
     const std::string owner = IsPlayerTag(tag) ? "Your card " : "Rival's card ";
-    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " + CardColorName(card.ColorIndex) +
-           " " + std::to_string(card.Number);
+    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " +
+           CardSpokenName(card.ColorIndex, card.Number);
 }
 
 const char* AccessibleDescription(const TCard& card) {

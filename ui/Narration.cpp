@@ -176,9 +176,8 @@ TableView TNarration::View() const {
             if (card == nullptr) {
                 continue; // a first deal that failed part-way made no card here
             }
-            cards[slot] = {std::string(CardColorName(card->ColorIndex)) + " " +
-                               std::to_string(card->Number),
-                           card->InHand, card->Selected};
+            cards[slot] = {CardSpokenName(card->ColorIndex, card->Number), card->InHand,
+                           card->Selected};
         }
     };
     read(*form_.Player, view.player);
