@@ -16,7 +16,7 @@ seconds=${1:-20}
 shift || true
 flags="-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all"
 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_CXX_FLAGS="$flags" -DQUORVEL_BUILD_FUZZ=ON
+    -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" -DQUORVEL_BUILD_FUZZ=ON
 cmake --build build-fuzz -j "$(nproc)" --target table_fuzz
 mkdir -p build-fuzz/corpus
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1

@@ -27,7 +27,7 @@ test_packages=(
   desktop-file-utils appstream dpkg-dev file groff-base
   build-essential reuse debhelper lintian devscripts
   strace
-  libx11-dev clang-14 libclang-rt-14-dev
+  libx11-dev clang libclang-rt-dev llvm
   orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin libglib2.0-bin
 )
 

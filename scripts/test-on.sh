@@ -35,6 +35,7 @@ packages_needed() {
 make_root_tarball() {
   local base
   base=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
+  chmod 0755 "$base"
   echo "Making a $release root from $mirror"
   # The keyring of the machine knows the current releases; unstable is signed with them too.
   debootstrap --variant=minbase --include=git,ca-certificates,sudo \
@@ -80,6 +81,7 @@ packages_needed
 [ -f "$tarball" ] || make_root_tarball
 
 root=$(mktemp -d "$cache/root-$release.XXXXXX")
+chmod 0755 "$root" # apt downloads as its own user, which must reach the root's folders
 tar -C "$root" -xf "$tarball"
 mount_in_root proc -t proc proc
 mount_in_root sys --rbind /sys

@@ -8,6 +8,7 @@
 
 #include "model/Slots.h"
 #include "vcl/Accessibility.h"
+#include "vcl/Announcer.h"
 #include "vcl/Classes.h"
 
 class TForm2;

@@ -143,26 +143,6 @@ private:
 
 } // namespace
 
-// One of the announcer's objects: a notification whose name is the message it carries.
-class AnnouncerWidget : public QWidget, public AccessibleWidget {
-public:
-    QString message;
-
-    QAccessibleInterface* CreateAccessible() override { return new Accessible(this); }
-
-private:
-    class Accessible : public QAccessibleWidget {
-    public:
-        explicit Accessible(AnnouncerWidget* widget)
-            : QAccessibleWidget(widget, QAccessible::Notification) {}
-
-        QString text(QAccessible::Text t) const override {
-            return t == QAccessible::Name ? static_cast<AnnouncerWidget*>(widget())->message
-                                          : QAccessibleWidget::text(t);
-        }
-    };
-};
-
 void InstallAccessibility() {
     QAccessible::installFactory(LayerFactory);
 }
@@ -200,33 +180,4 @@ UserAction::~UserAction() {
     }
     watcher_->watching_ = false;
     DispatchEvent([watcher = watcher_] { watcher->AfterAction(); });
-}
-
-TAnnouncer::TAnnouncer(TComponent* Owner) : TComponent(Owner) {}
-
-TAnnouncer::~TAnnouncer() = default;
-
-bool TAnnouncer::Listening() const {
-    return OnAnnounce || QAccessible::isActive();
-}
-
-void TAnnouncer::Announce(const std::string& message) {
-    if (OnAnnounce) {
-        OnAnnounce(message);
-    }
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    if (!host_) {
-        host_ = std::make_unique<QWidget>();
-        for (AnnouncerWidget*& widget : ring_) {
-            widget = new AnnouncerWidget;
-            widget->setParent(host_.get()); // parented once its type is final: see the factory
-        }
-    }
-    AnnouncerWidget* widget = ring_[next_];
-    next_ = (next_ + 1) % ringSize;
-    widget->message = QString::fromStdString(message);
-    QAccessibleEvent event(widget, QAccessible::ObjectShow);
-    QAccessible::updateAccessibility(&event);
 }

@@ -3,11 +3,6 @@
 
 #pragma once
 
-#include <array>
-#include <functional>
-#include <memory>
-#include <string>
-
 #include "Classes.h"
 
 class QAccessibleInterface;
@@ -18,8 +13,7 @@ class TImage;
 
 // What the layer tells assistive technology such as a screen reader, through Qt's accessibility
 // interfaces: a form's window is a frame named by its caption, an image with a click handler can
-// be pressed, a label offers its text, and a form can speak short messages. None of it runs
-// until a screen reader asks.
+// be pressed, a label offers its text. None of it runs until a screen reader asks.
 
 // Installs the factory that gives the layer's widgets their interfaces; called once, by the
 // application object, before any widget exists.
@@ -71,32 +65,4 @@ public:
 
 private:
     TActionWatcher* watcher_ = nullptr;
-};
-
-class AnnouncerWidget;
-
-// Speaks short messages through a running screen reader, each once, in the order given, while
-// the focus stays where it is. Screen readers speak a notification that is shown; the announcer
-// raises that for hidden objects of its own, outside any window a person can browse. Without a
-// screen reader it does nothing.
-class TAnnouncer : public TComponent {
-public:
-    explicit TAnnouncer(TComponent* Owner);
-    ~TAnnouncer() override;
-
-    // Whether anyone hears the messages: a screen reader, or OnAnnounce.
-    bool Listening() const;
-    void Announce(const std::string& message);
-
-    // Runs with every message, as a screen reader is told it, and makes the announcer listened
-    // to by itself: for tests and logs.
-    std::function<void(const std::string& message)> OnAnnounce;
-
-private:
-    // A screen reader reads the text when it handles the event, not when the event is sent, so
-    // one object would lose a message sent right after another: four take turns.
-    static constexpr int ringSize = 4;
-    std::unique_ptr<QWidget> host_; // never shown: keeps the ring out of the browsable tree
-    std::array<AnnouncerWidget*, ringSize> ring_{};
-    int next_ = 0;
 };

@@ -14,6 +14,7 @@
 
 #include "FreeComponent.h"
 #include "vcl/Accessibility.h"
+#include "vcl/Announcer.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
