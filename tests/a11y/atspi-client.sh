@@ -14,7 +14,7 @@ fi
 source "$(dirname "$0")/session.sh"
 deadline=$((SECONDS + 75))
 
-start_session_bus
+start_accessible_session_bus
 start_display
 start_window_manager
 start_game "$1"

@@ -15,7 +15,7 @@ fi
 source "$(dirname "$0")/session.sh"
 deadline=$((SECONDS + 150)) # Orca takes its time to start and to stop
 
-start_session_bus
+start_accessible_session_bus
 start_display
 start_window_manager
 start_game "$1"

@@ -15,14 +15,9 @@ python=/usr/bin/python3 # the system python, which has pyatspi
 export GSETTINGS_BACKEND=memory
 export PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
 
-# A session bus of our own, with accessibility on, as a desktop with a screen reader has it.
-start_session_bus() {
-  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
-  bus_pid=$!
-  started+=("$bus_pid")
-  poll 10 "the session bus" bus_ready
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+# The session bus, with accessibility on, as a desktop with a screen reader has it.
+start_accessible_session_bus() {
+  start_session_bus
   local property
   for property in IsEnabled ScreenReaderEnabled; do
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
@@ -33,10 +28,6 @@ start_session_bus() {
     --method org.a11y.Bus.GetAddress | sed -n "s/^('\(.*\)',)$/\1/p")
   [ -n "$a11y_bus" ] || fail "the accessibility bus has no address"
   note "session bus and accessibility bus up"
-}
-bus_ready() {
-  has_exited "$bus_pid" && fail "the session bus exited"
-  [ -s "$work/bus" ]
 }
 
 # The game's accessible tree is up once the bridge has registered it with the registry.

@@ -29,6 +29,7 @@ growthLimit=5 # percent
 
 work=$(mktemp -d)
 xvfb=""
+bus=""
 pid=""
 cleanup() {
     if [ -n "$pid" ] && kill -0 "$pid" 2>/dev/null; then
@@ -38,6 +39,7 @@ cleanup() {
         kill "$xvfb" 2>/dev/null || true
         wait "$xvfb" 2>/dev/null || true
     fi
+    [ -z "$bus" ] || kill "$bus" 2>/dev/null || true
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -68,6 +70,14 @@ Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work
 xvfb=$!
 poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
+
+# A session bus of its own, as a desktop has: without one, libdbus would start one through the
+# X display, with its address in the home folder.
+dbus-daemon --session --nofork --print-address=3 3>"$work/bus" 2>"$work/dbus.log" &
+bus=$!
+poll 100 test -s "$work/bus" || fail "the session bus did not start: $(cat "$work/dbus.log")"
+export DBUS_SESSION_BUS_ADDRESS
+DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
 "$program" >"$work/program.log" 2>&1 &
 pid=$!

@@ -26,6 +26,7 @@ deal() {
 
 a_second_later() { (($(date +%s) > shown)); }
 
+start_session_bus
 start_display
 start_window_manager
 deal "$1"

@@ -15,6 +15,7 @@ fi
 output=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/screenshot.png}
 source "$(dirname "$0")/session.sh"
 
+start_session_bus
 start_display
 start_window_manager
 start_game "$1"

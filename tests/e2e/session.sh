@@ -88,6 +88,22 @@ poll() {
   done
 }
 
+# A session bus of the test's own, as every desktop session has one. The game reaches it for the
+# desktop's settings; without one, libdbus would start a bus of its own through the X display and
+# write its address into the home folder, and Qt keeps what it set up for the missing bus.
+start_session_bus() {
+  dbus-daemon --session --nofork --print-address=3 3>"$work/bus" >"$work/dbus.log" 2>&1 &
+  bus_pid=$!
+  started+=("$bus_pid")
+  poll 10 "the session bus" bus_ready
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
+}
+bus_ready() {
+  has_exited "$bus_pid" && fail "the session bus exited"
+  [ -s "$work/bus" ]
+}
+
 # Xvfb picks a free display number itself (-displayfd) and writes it once it accepts clients.
 start_display() {
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
