@@ -132,26 +132,33 @@ def read_table():
 
 
 class Notifications:
-    """The notifications that objects of the game raise by showing, as a screen reader hears
-    them: each as its name, or as a failure when it is no notification or lies in the window's
-    tree, which a person browses."""
+    """What the game tells a screen reader without moving the focus, as the reader hears it: on
+    Qt 6.8 and later an announcement carrying its text; before, a notification object that shows,
+    heard by its name (a failure when it lies in the window's tree, which a person browses)."""
 
     def __init__(self):
         self.heard = []
         pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self._announced, "object:announcement")
+
+    @staticmethod
+    def _from_game(source):
+        return source is not None and source.getApplication() is not None and \
+            source.getApplication().name == "Quorvel"
 
     def _showing(self, event):
         source = event.source
-        if source is None or source.getApplication() is None or \
-                source.getApplication().name != "Quorvel":
-            return
-        if source.getRole() != pyatspi.ROLE_NOTIFICATION:
-            return  # a control shown or hidden
+        if not self._from_game(source) or source.getRole() != pyatspi.ROLE_NOTIFICATION:
+            return  # another program's, or a control shown or hidden
         node, in_window = source.parent, False
         while node is not None:
             in_window = in_window or node.getRole() == pyatspi.ROLE_FRAME
             node = node.parent
         self.heard.append(("in the window: " if in_window else "") + source.name)
+
+    def _announced(self, event):
+        if self._from_game(event.source):
+            self.heard.append(str(event.any_data))
 
     def next(self, what, count):
         """Waits for the notification after the first count and returns it."""

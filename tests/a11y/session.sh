@@ -18,8 +18,12 @@ export PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
 # The session bus, with accessibility on, as a desktop with a screen reader has it.
 start_accessible_session_bus() {
   start_session_bus
+  local properties=(IsEnabled)
+  # at-spi2-core 2.62 and later have IsEnabled alone.
+  gdbus introspect --session --dest org.a11y.Bus --object-path /org/a11y/bus |
+    grep -q ScreenReaderEnabled && properties+=(ScreenReaderEnabled)
   local property
-  for property in IsEnabled ScreenReaderEnabled; do
+  for property in "${properties[@]}"; do
     gdbus call --session --dest org.a11y.Bus --object-path /org/a11y/bus \
       --method org.freedesktop.DBus.Properties.Set org.a11y.Status "$property" '<true>' \
       >/dev/null || fail "cannot switch accessibility on ($property)"

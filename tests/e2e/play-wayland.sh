@@ -60,9 +60,16 @@ start_wayland_game() {
   started+=("$game_pid")
 }
 
+# The trace in libwayland 1.22's form, which the patterns below are written for: later versions
+# name each line's queue ("{Default Queue}"), write an object as wl_surface#26 where 1.22 wrote
+# wl_surface@26, and 1.26 stamps each line with the time of day rather than milliseconds.
+protocol() {
+  sed -E 's/^\[[^]]*\] (\{[^}]*\} )?/[0.000] /; s/([]A-Za-z0-9_])#([0-9]+)/\1@\2/g' "$trace"
+}
+
 # traced REGEX: the lines of the trace that match (extended regex), after line $mark.
 mark=0
-traced() { tail -n +$((mark + 1)) "$trace" | grep -E -- "$1"; }
+traced() { protocol | tail -n +$((mark + 1)) | grep -E -- "$1"; }
 in_trace() { traced "$1" >/dev/null; }
 # Sets mark to the trace's end, so that traced sees only what follows.
 mark_trace() { mark=$(wc -l <"$trace"); }
@@ -87,7 +94,7 @@ in_trace "${request}xdg_toplevel@[0-9]+\.set_app_id\(\"$app_id\"\)$" ||
   fail "the game did not set the app id $app_id: $(traced 'set_app_id' || echo none)"
 
 # The titles set so far, one a line.
-titles() { sed -n -E "s/${request}xdg_toplevel@[0-9]+\.set_title\(\"(.*)\"\)$/\1/p" "$trace"; }
+titles() { protocol | sed -n -E "s/${request}xdg_toplevel@[0-9]+\.set_title\(\"(.*)\"\)$/\1/p"; }
 start_title="Quorvel - 0 You   Rival 0"
 first=$(titles | head -n 1)
 [ "$first" = "$start_title" ] || fail "the first title is '$first', expected '$start_title'"
@@ -360,7 +367,7 @@ malformed=$(titles | grep -v -E '^Quorvel - (0|[1-9][0-9]*) You ★* ×* Rival (
 [ -z "$malformed" ] || fail "titles that are no scoreboard: $malformed"
 # libwayland's lines: a request or event, or one discarded for an object already gone.
 trace_line='^\[ *[0-9]+\.[0-9]{3}\] (discarded )?( -> )?[][A-Za-z0-9_]+@[0-9]+\.[][A-Za-z0-9_ ]+\(.*\)$'
-odd=$(grep -v -E "$trace_line" "$trace" | head -n 5 || true)
+odd=$(protocol | grep -v -E "$trace_line" | head -n 5 || true)
 [ -z "$odd" ] || fail "the game wrote more than the protocol trace on stderr: $odd"
 [ ! -s "$work/game-output.log" ] || fail "the game wrote on stdout: $(head -n 5 "$work/game-output.log")"
 note "$(titles | wc -l) titles, each a scoreboard; nothing on stderr but the trace"
