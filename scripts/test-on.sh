@@ -113,6 +113,6 @@ chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/us
   dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || { tail -n 60 /tmp/package.log; exit 1; }
   grep -E "tests passed|tests failed" /tmp/package.log || true
   echo "== lintian"
-  lintian --fail-on error,warning ../quorvel_*.changes
+  lintian --pedantic --fail-on error,warning ../quorvel_*.changes
 '
 echo "$release: passed in $((SECONDS - start)) s"

@@ -73,12 +73,18 @@ fi
 # hardening-check sees FORTIFY only in calls to libc's checked functions. The program's only
 # candidates are the string copies of libstdc++, which reach memcpy past glibc's wrappers, so
 # it reports "no" whatever the flags: the compile lines show the flag instead. Control-flow
-# protection is not among Debian 12's build flags.
+# protection is not among Debian 12's build flags. Branch protection is an AArch64 feature,
+# which the hardening-check of Debian 13 and later looks for on every architecture.
 compiles=$(grep -E ' -c [^ ]+\.cpp$' "$out/build.log")
 [ -n "$compiles" ] || fail "no compile line in the build log"
 unfortified=$(echo "$compiles" | grep -v -- ' -D_FORTIFY_SOURCE=[23] ' || true)
 [ -z "$unfortified" ] || fail "compiled without FORTIFY: $unfortified"
 if command -v hardening-check >/dev/null; then
-    hardening-check --nofortify --nocfprotection "$root/usr/games/quorvel" ||
+    skipped=(--nofortify --nocfprotection)
+    options=$(hardening-check --help 2>&1 || true)
+    if [ "$(dpkg --print-architecture)" != arm64 ] && [[ $options == *--nobranchprotection* ]]; then
+        skipped+=(--nobranchprotection)
+    fi
+    hardening-check "${skipped[@]}" "$root/usr/games/quorvel" ||
         fail "hardening-check finds protections missing"
 fi
