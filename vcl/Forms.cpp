@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFont>
 #include <QIcon>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
 #include <QScrollArea>
@@ -203,6 +204,10 @@ TApplication::TApplication()
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();
+    // The screen-reader bridge of Qt 6.8 and later warns of each event a screen reader asks for
+    // that it does not know (Orca asks for "Window:Destroy"): nothing a player can act on, on the
+    // terminal of every game started from one. QT_LOGGING_RULES can still turn it on.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.accessibility.atspi.warning=false"));
     // The game's Japanese Gothic is asked for by name; these are its metric-compatible faces.
     const QStringList gothic{QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")};
     QFont::insertSubstitutions(QStringLiteral("ＭＳ Ｐゴシック"), gothic);

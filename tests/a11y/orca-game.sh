@@ -28,3 +28,6 @@ stop_orca
   fail "Orca's log after it exited"
 close_game
 echo "a11y: the game exited with status 0"
+# What the bridge warns of, with Orca listening, is the toolkit's business, not the player's.
+! grep -q "qt\.accessibility" "$work/game.log" ||
+  fail "the game printed the bridge's warnings: $(grep -m 3 "qt\.accessibility" "$work/game.log")"

@@ -19,7 +19,9 @@ from quorvel_atspi import (Table, fail, read_table, run, title, told_cleared, to
 
 SLOT_KEYS = "zxcvb"
 RESULTS = ("Win", "Lose", "Draw")
-NOTIFICATION = re.compile(r"SPEECH OUTPUT: 'notification (.*?)' ?\{'established")
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established")
+# The shapes of the game's messages, which no other utterance of Orca's has.
+MESSAGE = re.compile(r"^(.+ (raised|lowered)\.|Rival plays .*|Ready\. .*|GAME SET.*|New deal\. .*)$")
 
 
 def spoken(path):
@@ -28,7 +30,20 @@ def spoken(path):
 
 
 def notifications(path):
-    return [m.group(1) for line in spoken(path) for m in [NOTIFICATION.search(line)] if m]
+    """The game's messages as Orca said them, in order. Orca 43 says a notification as one
+    utterance, "notification" and its text; Orca 48 and later say "notification" and the text as
+    two, and an announcement (Qt 6.8 and later) as its text alone."""
+    heard = []
+    for line in spoken(path):
+        match = UTTERANCE.search(line)
+        if not match:
+            continue
+        text = match.group(1)
+        if text.startswith("notification "):
+            heard.append(text[len("notification "):])
+        elif MESSAGE.match(text):
+            heard.append(text)
+    return heard
 
 
 class Game:

@@ -46,7 +46,15 @@ sys.exit(0 if any(a is not None and a.name == "Quorvel" and a.childCount
 # $orca_log (flushed line by line, so that the test can wait for what it says), and no speech
 # synthesiser: Orca logs each utterance as SPEECH OUTPUT all the same.
 start_orca() {
-  local settings=$work/orca-settings
+  # Orca 43 to 48 take a settings folder (-u); Orca 51 has no such option and keeps its settings
+  # under XDG_DATA_HOME, which the session has made a throwaway folder already.
+  local settings=$XDG_DATA_HOME/orca options=()
+  local help
+  help=$(orca --help 2>&1 || true)
+  if [[ $help == *--user-prefs* ]]; then
+    settings=$work/orca-settings
+    options=(-u "$settings")
+  fi
   mkdir -p "$settings"
   # Run by Orca as it loads its settings.
   cat >"$settings/orca-customizations.py" <<'PYTHON'
@@ -57,23 +65,27 @@ PYTHON
   orca_log=$work/orca-debug.log
   # Never --replace: that would end every Orca of this user, a person's too.
   SPEECHD_CMD=$work/no-speech-dispatcher SPEECHD_ADDRESS=unix_socket:$work/speechd.sock \
-    orca -u "$settings" --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
+    orca "${options[@]}" --debug-file "$orca_log" >"$work/orca.log" 2>&1 &
   orca_pid=$!
   started+=("$orca_pid")
   poll 30 "Orca to listen for events and keys" orca_ready
-  note "Orca is listening"
+  note "Orca $(orca --version | sed -n 's/^Orca version \([^,]*\).*/\1/p') is listening"
 }
+# Orca is ready once it has spoken, taken the keys and asked for the events the game tells by:
+# Orca 43 listens to the keystrokes through the registry, later ones grab their keys themselves.
 orca_ready() {
   has_exited "$orca_pid" && fail "Orca exited"
   grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" 2>/dev/null || return 1
-  gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
+  local listeners events
+  listeners=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/registry/deviceeventcontroller \
-    --method org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null |
-    grep -q listeners || return 1
-  gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
+    --method org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null) || true
+  [[ $listeners == *listeners* ]] || grep -q "KEYBINDINGS: .* key grabs .* added" "$orca_log" ||
+    return 1
+  events=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/registry \
-    --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null |
-    grep -q "Object:StateChanged:Showing"
+    --method org.a11y.atspi.Registry.GetRegisteredEvents 2>/dev/null) || return 1
+  [[ $events == *Object:StateChanged:Showing* || $events == *Object:Announcement* ]]
 }
 
 # Ends Orca by SIGTERM and waits for it to exit; one that takes too long is killed. Its log is
