@@ -3,8 +3,6 @@
 
 #include "ui/Narration.h"
 
-#include <QtGlobal>
-
 #include <algorithm>
 #include <vector>
 
@@ -15,11 +13,6 @@
 #include "ui/Unit2.h"
 
 namespace {
-
-// From Qt 6.8 on, the toolkit tells a screen reader of every change of the window's title, which
-// is the scoreboard: a round that moved the score is then heard from the title, and the message
-// does not say it again.
-constexpr bool toolkitTellsTheScore = QT_VERSION >= QT_VERSION_CHECK(6, 8, 0);
 
 // Sentences for the ear: each part becomes a sentence of its own.
 class Sentences {
@@ -146,9 +139,7 @@ std::string Narrate(const TableView& before, const TableView& after) {
     if (newText) {
         said.Add(SpokenLines(after.label)); // exactly as the window shows it
     }
-    const bool scored =
-        before.playerPoints != after.playerPoints || before.rivalPoints != after.rivalPoints;
-    if (judged && !(scored && toolkitTellsTheScore)) {
+    if (judged) {
         said.Add(Score("Rounds", after.playerPoints, after.rivalPoints));
     }
     const bool over = Empty(after.player) || Empty(after.rival);

@@ -3,6 +3,7 @@
 
 #include "Forms.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
@@ -28,6 +29,10 @@ namespace {
 // The frame the designed outer size allows for: borders of 8 pixels and a 31-pixel caption.
 constexpr int frameWidth = 16;
 constexpr int frameHeight = 39;
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void IgnoreUpdate(QAccessibleEvent* /*event*/) {}
+#endif
 
 } // namespace
 
@@ -77,7 +82,16 @@ std::string TForm::Caption() const {
 }
 
 void TForm::SetCaption(const std::string& caption) {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt 6.8 and later tell a screen reader of every new title, which it speaks: the game's
+    // narration says each change of the scoreboard already, so the player would hear it twice.
+    // The reader reads the title afresh when asked for it.
+    const QAccessible::UpdateHandler toolkit = QAccessible::installUpdateHandler(IgnoreUpdate);
     window_->setWindowTitle(QString::fromStdString(caption));
+    QAccessible::installUpdateHandler(toolkit);
+#else
+    window_->setWindowTitle(QString::fromStdString(caption));
+#endif
 }
 
 void TForm::SetColor(TColor color) {

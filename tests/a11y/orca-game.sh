@@ -23,11 +23,13 @@ wait_for_tree
 start_orca
 A11Y_SECONDS_LEFT=$((deadline - SECONDS - 25)) "$python" "$a11y_dir/orca_game.py" play "$win" "$orca_log" "$work/expected" ||
   fail "the game as heard through Orca"
+# Closed while Orca still listens, as a player would: a game left alone once its screen reader
+# has gone can wait on the bridge for an answer that never comes.
+close_game
+echo "a11y: the game exited with status 0"
 stop_orca
 "$python" "$a11y_dir/orca_game.py" verify "$orca_log" "$work/expected" ||
   fail "Orca's log after it exited"
-close_game
-echo "a11y: the game exited with status 0"
 # What the bridge warns of, with Orca listening, is the toolkit's business, not the player's.
 ! grep -q "qt\.accessibility" "$work/game.log" ||
   fail "the game printed the bridge's warnings: $(grep -m 3 "qt\.accessibility" "$work/game.log")"

@@ -24,6 +24,12 @@ UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established")
 MESSAGE = re.compile(r"^(.+ (raised|lowered)\.|Rival plays .*|Ready\. .*|GAME SET.*|New deal\. .*)$")
 
 
+def orca_version():
+    out = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=False).stdout
+    match = re.search(r"Orca version (\d+)(?:\.(\d+))?", out)
+    return (int(match.group(1)), int(match.group(2) or 0)) if match else (0, 0)
+
+
 def spoken(path):
     with open(path, encoding="utf-8", errors="replace") as log:
         return log.read().splitlines()
@@ -76,7 +82,12 @@ class Game:
         """Orca's title-bar command (Insert+KP_Enter) reads the scoreboard, which the round
         has changed unless it was drawn."""
         caption = title(self.window)
-        utterance = re.compile("SPEECH OUTPUT: '" + re.escape(caption) + "' ?{")
+        expected = re.escape(caption)
+        if orca_version() >= (51,):
+            # Orca 51 reads the title it took when the window was activated, whatever the
+            # toolkit tells of later ones (a bare Qt window alike): any scoreboard will do there.
+            expected = r"Quorvel - \d+ You [★× ]* Rival \d+"
+        utterance = re.compile("SPEECH OUTPUT: '" + expected + "' ?{")
         before = len(spoken(self.log))
         subprocess.run(["xdotool", "keydown", "KP_Insert", "key", "KP_Enter", "keyup", "KP_Insert"],
                        check=True)

@@ -196,24 +196,11 @@ def hands(table):
     return f"Your cards: {yours}. Rival's cards: {rivals}."
 
 
-def toolkit_tells_title():
-    """Whether the game's toolkit tells a screen reader of each new title itself: Qt 6.8 and
-    later do."""
-    app = application()
-    version = tuple(int(part) for part in re.findall(r"\d+", app.toolkitVersion or "")[:2])
-    return app.toolkitName == "Qt" and version >= (6, 8)
-
-
 def told_judged(table, caption):
-    """The rival's answer, the result as the label shows it, and this game's rounds; the rounds
-    not where the toolkit tells the new title, the scoreboard, itself (a drawn round leaves the
-    title as it was, and the rounds are said)."""
+    """The rival's answer, the result as the label shows it, and this game's rounds."""
     rounds = spoken_caption(caption)["rounds"]
     answer = listed(table.cards(table.rival, "raised"))
-    said = f"Rival plays {answer}. {table.label_text()}."
-    if table.label_text() == "Draw" or not toolkit_tells_title():
-        said += f" Rounds: you {rounds[0]}, rival {rounds[1]}."
-    return said
+    return f"Rival plays {answer}. {table.label_text()}. Rounds: you {rounds[0]}, rival {rounds[1]}."
 
 
 def told_cleared(table, caption):

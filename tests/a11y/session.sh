@@ -72,7 +72,7 @@ PYTHON
   note "Orca $(orca --version | sed -n 's/^Orca version \([^,]*\).*/\1/p') is listening"
 }
 # Orca is ready once it has spoken, taken the keys and asked for the events the game tells by:
-# Orca 43 listens to the keystrokes through the registry, later ones grab their keys themselves.
+# Orca 43 listens to the keystrokes through the registry; 48 and 51 grab their keys themselves.
 orca_ready() {
   has_exited "$orca_pid" && fail "Orca exited"
   grep -q "SPEECH OUTPUT: 'Screen reader on.'" "$orca_log" 2>/dev/null || return 1
@@ -80,7 +80,8 @@ orca_ready() {
   listeners=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/registry/deviceeventcontroller \
     --method org.a11y.atspi.DeviceEventController.GetKeystrokeListeners 2>/dev/null) || true
-  [[ $listeners == *listeners* ]] || grep -q "KEYBINDINGS: .* key grabs .* added" "$orca_log" ||
+  [[ $listeners == *listeners* ]] ||
+    grep -q -E "KEYBINDINGS: .* key grabs .* added|AXDeviceManager: Grab id for" "$orca_log" ||
     return 1
   events=$(gdbus call --address "$a11y_bus" --dest org.a11y.atspi.Registry \
     --object-path /org/a11y/atspi/registry \
