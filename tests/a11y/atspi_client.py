@@ -62,8 +62,8 @@ def dialog(name):
         for top in (child for child in app if child is not None):
             if top.getRole() == pyatspi.ROLE_DIALOG and top.name == name:
                 # The read-only view is offered as static text: a label with a text interface.
-                texts = [n for n in walk(top) if n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)
-                         and "focused" in states(n)]
+                texts = [n for n in walk(top) if "focused" in states(n)
+                         and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)]
                 if texts:
                     return top, texts[0].queryText().getText(0, -1)
         return None

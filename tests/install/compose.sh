@@ -50,7 +50,8 @@ if not releases or releases[0].get("version") != version:
 for release in releases:
     if release.find("description/p") is None:
         missing.append(f"notes for release {release.get('version')}")
-schemes = {colour.get("scheme_preference") for colour in c.findall("branding/color[@type='primary']")}
+schemes = {colour.get("scheme_preference")
+           for colour in c.findall("branding/color[@type='primary']")}
 if schemes != {"light", "dark"}:
     missing.append(f"a light and a dark brand colour (found {schemes})")
 if missing:
