@@ -91,7 +91,6 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     auto* view = new QTextBrowser(dialog);
     view->setHtml(Html(text));
-    view->setAccessibleName(dialog->windowTitle());
     // Tab leaves the text for the buttons; the text itself is read and reviewed by its caret.
     view->setTabChangesFocus(true);
     view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
