@@ -23,8 +23,9 @@ struct Outcome {
     std::string err;
 };
 
-// The environment of a desktop session, or of a terminal with no display at all: no X or
-// Wayland display, and a runtime folder where no compositor listens.
+// An environment where Qt can open a display (its offscreen platform, on which a game started
+// by mistake would play on), or that of a terminal with no display at all: no X or Wayland
+// display, and a runtime folder where no compositor listens.
 QProcessEnvironment Environment(bool display, const QString& emptyRuntime) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display) {
