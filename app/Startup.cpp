@@ -8,8 +8,9 @@
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
-int RunQuorvel(const std::function<void(TForm2&)>& onCreated) {
-    TApplication application;
+int RunQuorvel(std::vector<std::string> toolkitArguments,
+               const std::function<void(TForm2&)>& onCreated) {
+    TApplication application(std::move(toolkitArguments));
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");

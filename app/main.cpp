@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
+#include "app/CommandLine.h"
 #include "app/Startup.h"
 
-// The program takes no command-line arguments and reads no settings.
-int main() {
-    return RunQuorvel();
+// The command line is answered before the toolkit starts: --help, --version and a mistake need
+// no display. Otherwise the game plays, with the toolkit's own options handed on.
+int main(int argc, char** argv) {
+    TCommandLine commandLine = ParseCommandLine(argc, argv);
+    if (commandLine.Action != TCommandLine::caPlay) {
+        return Answer(commandLine);
+    }
+    return RunQuorvel(std::move(commandLine.ToolkitArguments));
 }

@@ -24,8 +24,8 @@ test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
   weston
-  desktop-file-utils appstream dpkg-dev file groff-base
-  build-essential reuse debhelper lintian devscripts
+  desktop-file-utils appstream appstream-compose dpkg-dev file groff-base
+  build-essential reuse debhelper lintian devscripts autopkgtest
   strace
   libx11-dev clang libclang-rt-dev llvm
   orca python3-pyatspi at-spi2-core dbus-daemon dbus-bin libglib2.0-bin

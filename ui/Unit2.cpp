@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Random.h"
 #include "model/Slots.h"
+#include "ui/HowToPlay.h"
 #include "ui/Narration.h"
 
 TForm2* Form2 = nullptr;
@@ -61,6 +62,9 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     OnShow = [this](TObject* sender) { FormShow(sender); };
     OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
     OnKeyPress = [this](TObject* sender, char32_t& key) { FormKeyPress(sender, key); };
+    OnKeyDown = [this](TObject* sender, unsigned short& key, TShiftState shift) {
+        FormKeyDown(sender, key, shift);
+    };
 
     CenterLabel = new TLabel(this);
     CenterLabel->SetAlignment(taCenter);
@@ -102,5 +106,14 @@ void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
     const int slot = SlotOfKey(Key);
     if (slot >= 0 && Player != nullptr && Player->Card[slot] != nullptr) {
         imgCardClick(Player->Card[slot]->Image);
+    }
+}
+
+// F1 opens How to play, as in desktop programs; it types no character, so the keyboard map is
+// untouched. The dialog keeps every key and click from the table while it is open.
+void TForm2::FormKeyDown(TObject* /*Sender*/, unsigned short& Key, TShiftState Shift) {
+    if (Key == VK_F1 && Shift == 0) {
+        Key = 0;
+        ShowHowToPlay(*this);
     }
 }

@@ -43,6 +43,7 @@ public:
     void imgCardClick(TObject* Sender);
     void btnOKClick(TObject* Sender);
     void FormKeyPress(TObject* Sender, char32_t& Key);
+    void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
 
 private:
     friend struct TableInspector; // lets tests read the table's state

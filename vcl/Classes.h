@@ -19,6 +19,19 @@ using TNotifyEvent = std::function<void(TObject* Sender)>;
 // Key is the typed character; a handler that sets it to 0 keeps the key from the focused control.
 using TKeyPressEvent = std::function<void(TObject* Sender, char32_t& Key)>;
 
+// The modifier keys held with a key: a set of the flags below.
+using TShiftState = unsigned;
+inline constexpr TShiftState ssShift = 1;
+inline constexpr TShiftState ssAlt = 2;
+inline constexpr TShiftState ssCtrl = 4;
+
+// Virtual key codes of keys that type no character.
+inline constexpr unsigned short VK_F1 = 0x70; // F2..F12 follow in order
+
+// Key is the virtual key code of a key pressed; a handler that sets it to 0 keeps the key from
+// the focused control.
+using TKeyEvent = std::function<void(TObject* Sender, unsigned short& Key, TShiftState Shift)>;
+
 // A component owns the components created with it as their owner and destroys them, newest
 // first, when it is destroyed itself.
 class TComponent : public TObject {

@@ -164,6 +164,14 @@ void TForm::DoClose() {
     }
 }
 
+bool TForm::DoKeyDown(unsigned short& key, TShiftState shift) {
+    const UserAction action(this);
+    if (OnKeyDown && !DispatchEvent([this, &key, shift] { OnKeyDown(this, key, shift); })) {
+        return true;
+    }
+    return key == 0;
+}
+
 bool TForm::DoKeyPress(char32_t& key) {
     const UserAction action(this);
     // A key whose handler failed is abandoned, so that the focused control does not act on it
@@ -212,9 +220,20 @@ private:
 
 } // namespace
 
-TApplication::TApplication()
-    : TComponent(nullptr),
-      qt_(std::make_unique<GuardedApplication>(arguments_->argc, arguments_->argv)) {
+TApplication::Arguments::Arguments(std::vector<std::string> given) : values(std::move(given)) {
+    if (values.empty()) {
+        values.emplace_back("quorvel");
+    }
+    for (std::string& value : values) {
+        argv.push_back(value.data());
+    }
+    argv.push_back(nullptr);
+    argc = static_cast<int>(values.size());
+}
+
+TApplication::TApplication(std::vector<std::string> arguments)
+    : TComponent(nullptr), arguments_(std::make_unique<Arguments>(std::move(arguments))),
+      qt_(std::make_unique<GuardedApplication>(arguments_->argc, arguments_->argv.data())) {
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
     InstallAccessibility();

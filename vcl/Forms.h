@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 #include "Graphics.h"
@@ -29,7 +30,8 @@ public:
     void SetFont(const TFont& font);
     // Position and outer size of the window, frame included.
     void SetBounds(int left, int top, int width, int height);
-    // With KeyPreview, OnKeyPress sees every typed character before the focused control does.
+    // With KeyPreview, OnKeyDown sees the function keys, which type no character, and OnKeyPress
+    // every typed character, before the focused control does.
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
     bool KeyPreview() const { return keyPreview_; }
 
@@ -46,6 +48,7 @@ public:
     TNotifyEvent OnShow;
     // Runs once, when the form is freed, before any of its controls is destroyed.
     TNotifyEvent OnDestroy;
+    TKeyEvent OnKeyDown;
     TKeyPressEvent OnKeyPress;
 
     // Told of each user action on the form, to tell a screen reader what it changed; not owned.
@@ -62,7 +65,8 @@ private:
     friend class KeyPreviewFilter;
     void DoShow();
     void DoClose();
-    // Returns true when the key was consumed.
+    // Each returns true when the key was consumed.
+    bool DoKeyDown(unsigned short& key, TShiftState shift);
     bool DoKeyPress(char32_t& key);
 
     std::unique_ptr<FormWindow> window_;
@@ -79,8 +83,10 @@ class QApplication;
 // shows errors in the standard box.
 class TApplication : public TComponent {
 public:
-    // The program takes no command-line arguments; the platform comes from the environment.
-    TApplication();
+    // The toolkit is started with these arguments, the program's name first, and takes the
+    // options of its own among them (-platform, -display, -style, ...). The platform otherwise
+    // comes from the environment.
+    explicit TApplication(std::vector<std::string> arguments = {"quorvel"});
     ~TApplication() override;
 
     void Initialize() {}
@@ -117,11 +123,12 @@ private:
     // Qt keeps references to the argument count and vector for the application's lifetime, which
     // on Wayland outlasts this object, so they live beside it on the heap.
     struct Arguments {
-        int argc = 1;
-        std::string programName = "quorvel";
-        char* argv[2] = {programName.data(), nullptr};
+        explicit Arguments(std::vector<std::string> values);
+        std::vector<std::string> values;
+        std::vector<char*> argv; // into values, ending in a null pointer
+        int argc;
     };
-    std::unique_ptr<Arguments> arguments_ = std::make_unique<Arguments>();
+    std::unique_ptr<Arguments> arguments_;
     std::unique_ptr<QApplication> qt_;
     std::string title_;
     TForm* mainForm_ = nullptr;

@@ -11,6 +11,8 @@
 // - Enter (Return or keypad Enter) without Shift, Ctrl or Alt clicks the form's default button
 //   while that button is visible and enabled, and is consumed either way: it is never a typed
 //   character.
+// - A function key (F1..F12) goes to the form's OnKeyDown while KeyPreview is on, with the
+//   modifiers held; it is consumed when the handler zeroed it or failed.
 // - An Alt chord passes by: it is a command for the window system or a menu, never a typed
 //   character.
 // - Any other press that types one character goes to the form's OnKeyPress while KeyPreview is
@@ -34,6 +36,21 @@ namespace {
 char32_t TypedCharacter(const QKeyEvent& event) {
     const QList<uint> text = event.text().toUcs4();
     return text.size() == 1 ? static_cast<char32_t>(text.front()) : U'\0';
+}
+
+// The virtual key code of a function key, or 0 for any other key.
+unsigned short FunctionKey(const QKeyEvent& event) {
+    const int key = event.key();
+    return key >= Qt::Key_F1 && key <= Qt::Key_F12
+               ? static_cast<unsigned short>(VK_F1 + (key - Qt::Key_F1))
+               : 0;
+}
+
+TShiftState ShiftState(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers();
+    return ((modifiers & Qt::ShiftModifier) != 0 ? ssShift : 0) |
+           ((modifiers & Qt::AltModifier) != 0 ? ssAlt : 0) |
+           ((modifiers & Qt::ControlModifier) != 0 ? ssCtrl : 0);
 }
 
 bool IsPlainEnter(const QKeyEvent& key) {
@@ -65,6 +82,13 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
         if (button != nullptr && button->Visible() && button->Enabled()) {
             button->Click();
         }
+        return true;
+    }
+    if (unsigned short code = FunctionKey(key); code != 0) {
+        if (!form_.KeyPreview() || !form_.DoKeyDown(code, ShiftState(key))) {
+            return false;
+        }
+        consumed_.insert(key.key());
         return true;
     }
     if ((key.modifiers() & Qt::AltModifier) != 0) {

@@ -3,17 +3,20 @@
 """An AT-SPI client's view of the real game, played through accessible actions: the window is a
 frame named by its caption, the player's cards can be pressed and do what a click does, the
 rival's cards offer no action, the label offers its text, only the OK button ever takes the
-focus, and each step is told once by a notification outside the window's tree.
+focus, and each step is told once by a notification outside the window's tree. F1's How to play
+and its About are dialogs whose text a reader reaches, and tell nothing.
 
 Usage: atspi_client.py WINDOW-ID (the game's X window, for its title)
 """
 
+import re
 import sys
 
 import pyatspi
 
-from quorvel_atspi import (Notifications, Table, actions, fail, pump, read_table, run, states,
-                           title, told_cleared, told_dealt, told_judged, wait_for)
+from quorvel_atspi import (Failure, Notifications, Table, actions, application, fail, key, pump,
+                           read_table, run, states, title, told_cleared, told_dealt, told_judged,
+                           wait_for, walk)
 
 RESULTS = ("Win", "Lose", "Draw")
 
@@ -50,6 +53,55 @@ def check_tree(table):
 
 def press(node):
     node.queryAction().doAction(0)
+
+
+def dialog(name):
+    """The game's dialog of that name, once it is up and its text has the focus."""
+    def find():
+        app = application()
+        for top in (child for child in app if child is not None):
+            if top.getRole() == pyatspi.ROLE_DIALOG and top.name == name:
+                # The read-only view is offered as static text: a label with a text interface.
+                texts = [n for n in walk(top) if "focused" in states(n)
+                         and n.getRole() in (pyatspi.ROLE_TEXT, pyatspi.ROLE_LABEL)]
+                if texts:
+                    return top, texts[0].queryText().getText(0, -1)
+        return None
+    def seen():
+        return "; ".join(f"{n.getRoleName()} '{n.name}' {sorted(states(n) & {'focused'})}"
+                         for top in application() if top is not None for n in walk(top)
+                         if n.getRole() != pyatspi.ROLE_FILLER)
+    try:
+        return wait_for(f"the dialog '{name}' with its text focused", find)
+    except Failure as failure:
+        raise Failure(f"{failure}; the game shows: {seen()}") from None
+
+
+def check_help(window):
+    """F1 opens How to play, whose text a reader reaches; its About button opens About over
+    it; Escape closes each, and the table is as it was, with nothing told."""
+    before = Table()
+    label, caption = before.label_text(), title(window)
+    key("F1")
+    how_to_play, text = dialog("How to play")
+    for part in ("more cards wins the round", "the larger sum wins", "Z or H", "F1: this help",
+                 "Colour marks"):
+        if part not in text:
+            fail(f"How to play lacks '{part}': {text!r}")
+    about = [n for n in walk(how_to_play)
+             if n.getRole() == pyatspi.ROLE_PUSH_BUTTON and n.name == "About Quorvel"]
+    if not about:
+        fail("How to play has no button 'About Quorvel'")
+    press(about[0])
+    _, text = dialog("About Quorvel")
+    if not re.match(r"^Quorvel \d+\.\d+\.\d+\n", text) or "MIT licence" not in text:
+        fail(f"About does not give the version and licence: {text!r}")
+    key("Escape")
+    dialog("How to play")
+    key("Escape")
+    table = wait_for("the window alone again", Table)
+    if table.label_text() != label or title(window) != caption:
+        fail("the table changed while the dialogs were open")
 
 
 def description_of(side, slot, state):
@@ -131,6 +183,7 @@ def main():
     if title(window) == start:
         fail("the caption never changed in three games")
     check_frame(table, window)
+    check_help(window)
     pump()
     if told.heard != expected_so_far:
         fail(f"the game told {told.heard}, expected {expected_so_far}")

@@ -43,9 +43,12 @@ colours=$(identify -format '%k' "$stage/share/icons/hicolor/32x32/apps/$id.png")
 [ "$colours" -le 16 ] || fail "the 32 x 32 icon has $colours colours"
 rsvg-convert -w 16 "$stage/share/icons/hicolor/scalable/apps/$id.svg" >/dev/null ||
     fail "the scalable icon does not render"
-# groff's own warnings, as lintian asks for them (-ww), on the page as installed.
-warnings=$(LC_ALL=C.UTF-8 groff -man -Tutf8 -ww -z "$stage/share/man/man6/quorvel.6" 2>&1) ||
-    fail "the manual page does not render: $warnings"
-[ -z "$warnings" ] || fail "the manual page renders with warnings: $warnings"
+# groff's own warnings, as lintian asks for them (-ww), on the page as installed: on a UTF-8
+# terminal, a plain ASCII one, and in PostScript (man -t), whose fonts lack some glyphs.
+for device in utf8 ascii ps; do
+    warnings=$(LC_ALL=C.UTF-8 groff -man -T$device -ww -z "$stage/share/man/man6/quorvel.6" 2>&1) ||
+        fail "the manual page does not render for $device: $warnings"
+    [ -z "$warnings" ] || fail "the manual page renders for $device with warnings: $warnings"
+done
 echo "standard layout, names agree, icons of every size, the 32 x 32 one in $colours colours," \
     "the manual page renders"

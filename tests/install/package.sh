@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: MIT
 # Builds the Debian package from a clean copy of the source tree, as a distribution would (its
 # tests are left out: the suite runs them), and checks it: the control fields, exactly the files
-# it installs, the menu entry's command, one contact throughout; then lintian and
-# hardening-check where they are installed. package.sh SOURCE OUT ID VERSION.
+# it installs, the menu entry's command, one contact throughout; then lintian, the package's
+# autopkgtest suite and hardening-check where they are installed. package.sh SOURCE OUT ID
+# VERSION.
 set -euo pipefail
 here=$(dirname "$0")
 source "$here/common.sh"
@@ -69,6 +70,13 @@ if command -v lintian >/dev/null; then
     lintian --pedantic --fail-on error,warning "$out"/quorvel_"${version}"_"$arch".changes ||
         fail "lintian reports errors or warnings"
     echo "lintian --pedantic: no error, no warning"
+fi
+# The package's own tests (debian/tests), as Debian's CI runs them; the throwaway root they
+# install into needs root.
+if command -v autopkgtest >/dev/null && [ "$(id -u)" -eq 0 ]; then
+    "$here/autopkgtest.sh" "$out/quorvel" "$deb" "$out/autopkgtest"
+else
+    echo "autopkgtest: not run (it needs autopkgtest and root)"
 fi
 # hardening-check sees FORTIFY only in calls to libc's checked functions. The program's only
 # candidates are the string copies of libstdc++, which reach memcpy past glibc's wrappers, so

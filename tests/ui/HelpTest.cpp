@@ -1,0 +1,188 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QTest>
+#include <QTextBrowser>
+#include <QWidget>
+#include <QWindow>
+
+#include "ProgramInfo.h"
+#include "Table.h"
+
+namespace {
+
+const Hand blues{{{1, 9}, {1, 2}, {2, 3}, {3, 4}, {5, 5}}};
+const Hand reds{{{4, 1}, {6, 1}, {7, 1}, {0, 1}, {2, 1}}};
+
+// The window of How to play, of About, and of the game, driven as a player does: F1 on the game,
+// then keys and clicks on whichever window is in front.
+class HelpTest : public TableTest {
+protected:
+    // The modal dialog in front, once it is exposed and active.
+    static QDialog* Dialog() {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (dialog != nullptr) {
+            EXPECT_TRUE(QTest::qWaitForWindowActive(dialog));
+        }
+        return dialog;
+    }
+
+    static std::string Text(const QDialog& dialog) {
+        const auto* view = dialog.findChild<QTextBrowser*>();
+        return view == nullptr ? std::string() : view->toPlainText().toStdString();
+    }
+
+    static QAbstractButton* Button(const QDialog& dialog, const char* caption) {
+        for (auto* button : dialog.findChildren<QAbstractButton*>()) {
+            if (button->text() == QLatin1String(caption)) {
+                return button;
+            }
+        }
+        ADD_FAILURE() << "no button " << caption;
+        return nullptr;
+    }
+
+    void PressF1(Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(Window(), Qt::Key_F1, modifiers);
+    }
+
+    // Waits until the dialog is gone and the window in front again.
+    void WaitClosed(const QDialog* dialog) const {
+        ASSERT_TRUE(
+            QTest::qWaitFor([dialog] { return QApplication::activeModalWidget() != dialog; }));
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        QTest::qWait(20); // the focus is put back once the activation has run
+    }
+};
+
+// F1 opens How to play with the rules, the scoreboard, the keys and where the settings are.
+TEST_F(HelpTest, F1OpensHowToPlay) {
+    Open(blues, reds);
+    PressF1();
+    QDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "How to play");
+    EXPECT_TRUE(dialog->isModal());
+    const std::string text = Text(*dialog);
+    for (const char* part :
+         {"one or more cards of one colour", "more cards wins the round", "the larger sum wins",
+          "The side that won more rounds wins the game", "Quorvel - 1 You ★★ × Rival 0", "Z or H",
+          "B, ; or +", "Space: OK", "Enter: OK", "F1: this help", "Colour marks", "Shift+F10"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << "no '" << part << "' in:\n" << text;
+    }
+    EXPECT_TRUE(dialog->findChild<QTextBrowser*>()->hasFocus())
+        << "the text has the focus, for a screen reader to read";
+}
+
+// F1 with a modifier held is no request for help; no function key is a character for the table.
+TEST_F(HelpTest, F1WithAModifierAndOtherFunctionKeysChangeNothing) {
+    Open(blues, reds);
+    const std::string before = State();
+    for (const Qt::KeyboardModifiers modifiers :
+         {Qt::KeyboardModifiers(Qt::ShiftModifier), Qt::KeyboardModifiers(Qt::ControlModifier),
+          Qt::KeyboardModifiers(Qt::AltModifier)}) {
+        PressF1(modifiers);
+    }
+    for (int key = Qt::Key_F2; key <= Qt::Key_F12; ++key) {
+        QTest::keyClick(Window(), static_cast<Qt::Key>(key));
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(State(), before);
+}
+
+// While a dialog is open no key or click reaches the table; keys the dialog itself takes do
+// not reach it either.
+TEST_F(HelpTest, TheTableIgnoresEverythingWhileTheDialogIsOpen) {
+    Open(blues, reds);
+    Type('z');
+    const std::string before = State();
+    PressF1();
+    QDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    for (const char key : std::string("zxcvbhjkl;+ ")) {
+        QTest::keyClick(dialog->windowHandle(), key);
+        QTest::keyClick(Window(), key);
+    }
+    ClickPlayerCard(1);
+    ClickOK();
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog);
+}
+
+// Escape, Enter and the Close button each close the dialog; the focus returns to where it was,
+// on the window or on the OK button, and the table goes on as before.
+TEST_F(HelpTest, EscapeEnterAndCloseCloseItAndTheFocusReturns) {
+    const struct {
+        const char* name;
+        void (*close)(QDialog&);
+    } closers[] = {
+        {"Escape", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Escape); }},
+        {"Enter", [](QDialog& d) { QTest::keyClick(d.windowHandle(), Qt::Key_Return); }},
+        {"Close", [](QDialog& d) { Button(d, "Close")->click(); }},
+    };
+    for (const bool onButton : {false, true}) {
+        for (const auto& closer : closers) {
+            SCOPED_TRACE(std::string(closer.name) +
+                         (onButton ? ", focus on OK" : ", focus on window"));
+            Open(blues, reds);
+            Type('z');
+            Type(' '); // judged: OK stays enabled, and would take the focus on a plain activation
+            ASSERT_EQ(Phase(), phResult);
+            if (onButton) {
+                form->btnOK->Handle()->setFocus();
+            }
+            QWidget* const focus = QApplication::focusWidget();
+            const std::string before = State();
+            PressF1();
+            QDialog* dialog = Dialog();
+            ASSERT_NE(dialog, nullptr);
+            closer.close(*dialog);
+            WaitClosed(dialog);
+            EXPECT_EQ(QApplication::focusWidget(), focus);
+            EXPECT_EQ(State(), before);
+            Type(' ');
+            EXPECT_EQ(Phase(), phSelect) << "space reaches the table again";
+        }
+    }
+}
+
+// The About button opens About over How to play, with the build's version, the licence and the
+// home; closing it goes back to How to play.
+TEST_F(HelpTest, AboutShowsTheVersionLicenceAndHome) {
+    Open(blues, reds);
+    PressF1();
+    QDialog* howToPlay = Dialog();
+    ASSERT_NE(howToPlay, nullptr);
+    QAbstractButton* about = Button(*howToPlay, "About Quorvel");
+    ASSERT_NE(about, nullptr);
+    about->setFocus();
+    QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Space);
+    QDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_NE(dialog, howToPlay);
+    EXPECT_EQ(dialog->windowTitle(), "About Quorvel");
+    const std::string text = Text(*dialog);
+    for (const std::string& part :
+         {std::string("Quorvel ") + programVersion, std::string("colours and numbers"),
+          std::string("MIT licence"), std::string("Copyright 2026 The Quorvel developers"),
+          std::string("https://github.com/quorvel/quorvel")}) {
+        EXPECT_NE(text.find(part), std::string::npos) << "no '" << part << "' in:\n" << text;
+    }
+
+    QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() == howToPlay; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(howToPlay));
+    QTest::qWait(20);
+    EXPECT_EQ(QApplication::focusWidget(), about);
+    QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Escape);
+    WaitClosed(howToPlay);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+} // namespace

@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <vector>
+
+#include "vcl/Dialogs.h"
+
+class TForm;
+
+// The program's name and version, what it is, its licence and copyright, and its home.
+std::vector<TDialogSection> AboutText();
+
+// Opens "About Quorvel" over the window, or over the dialog open there.
+void ShowAbout(TForm& owner);
