@@ -14,8 +14,8 @@ import re
 import subprocess
 import sys
 
-from quorvel_atspi import (Table, fail, read_table, run, title, told_cleared, told_dealt,
-                           told_judged, wait_for)
+from quorvel_atspi import (Table, fail, listed, read_table, run, title, told_cleared,
+                           told_dealt, told_judged, wait_for)
 
 SLOT_KEYS = "zxcvb"
 RESULTS = ("Win", "Lose", "Draw")
@@ -96,15 +96,53 @@ class Game:
                  seconds=10)
         print(f"a11y: title bar: {caption}")
 
+    def typed_fast(self, table, count):
+        """Types count slot keys 150 ms apart, as a fast typist does, without waiting for Orca,
+        then expects each key's message once, in order, word for word; leaves a card raised."""
+        slots = table.slots_in_hand()
+        face = {slot: Table.face(table.player[slot]) for slot in slots}
+        keys, expected, raised = [], [], []
+        while len(keys) < count or not raised:
+            slot = slots[len(keys) * 2 % len(slots)] if len(keys) % 3 else slots[0]
+            keys.append(SLOT_KEYS[slot])
+            if slot in raised:
+                raised.remove(slot)
+                expected.append(f"{face[slot]} lowered.")
+            elif raised and face[raised[0]].split()[0] != face[slot].split()[0]:
+                lowered = sorted(raised)
+                raised = [slot]
+                expected.append(f"{face[slot]} raised, "
+                                f"{listed([face[s] for s in lowered])} lowered.")
+            else:
+                raised.append(slot)
+                expected.append(f"{face[slot]} raised.")
+        before = len(notifications(self.log))
+        subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
+        said = wait_for(f"Orca to speak after {len(keys)} keys typed fast",
+                        lambda: (lambda n: n if len(n) >= len(expected) else None)(
+                            notifications(self.log)[before:]), seconds=20)
+        if said != expected:
+            fail("after keys typed 150 ms apart Orca said:\n  " + "\n  ".join(said) +
+                 "\nexpected:\n  " + "\n  ".join(expected))
+        table = wait_for("the table after the keys typed fast", lambda: (lambda t: t if sorted(
+            s for s in slots if t.player[s].description == "raised") == sorted(raised) else None)(
+                Table()))
+        self.heard.extend(expected)
+        print(f"a11y: {' '.join(keys)} at 150 ms a key: {len(expected)} messages, each once")
+        return table
+
     def play(self):
         table = read_table()
         rounds = 0
         while not table.label_text().startswith("GAME SET"):
-            slot = table.slots_in_hand()[0]
-            face = Table.face(table.player[slot])
-            table = self.step(SLOT_KEYS[slot], f"the key of slot {slot + 1}",
-                              lambda t, s=slot: t.player[s].description == "raised",
-                              lambda t, f=face: f"{f} raised.")
+            if rounds == 0:
+                table = self.typed_fast(table, 10)
+            else:
+                slot = table.slots_in_hand()[0]
+                face = Table.face(table.player[slot])
+                table = self.step(SLOT_KEYS[slot], f"the key of slot {slot + 1}",
+                                  lambda t, s=slot: t.player[s].description == "raised",
+                                  lambda t, f=face: f"{f} raised.")
             table = self.step("Return", "Enter judging the round",
                               lambda t: t.label_text() in RESULTS, self.judged)
             table = self.step("space", "space clearing the round",
