@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Card.h"
-#include "model/Palette.h"
+#include "model/CardName.h"
 #include "model/Player.h"
 #include "model/Slots.h"
 #include "ui/Unit2.h"
@@ -176,8 +176,7 @@ TableView TNarration::View() const {
             if (card == nullptr) {
                 continue; // a first deal that failed part-way made no card here
             }
-            cards[slot] = {CardSpokenName(card->ColorIndex, card->Number), card->InHand,
-                           card->Selected};
+            cards[slot] = {CardSpokenName(*card), card->InHand, card->Selected};
         }
     };
     read(*form_.Player, view.player);

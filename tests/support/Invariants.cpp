@@ -21,7 +21,7 @@ constexpr int slotStep = 80;
 struct Side {
     const char* name;
     const TPlayer* hand; // null until the window is first shown
-    std::array<const TImage*, 5> images;
+    std::array<TImage*, 5> images;
     int firstLeft;
     int top;
 };
@@ -29,16 +29,8 @@ struct Side {
 // The player's side, then the rival's: the order in which the table deals them.
 std::array<Side, 2> SidesOf(const TForm2& form) {
     return {{
-        {"player",
-         TableInspector::PlayerHand(form),
-         {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3, form.imgCardP4},
-         80,
-         280},
-        {"rival",
-         TableInspector::RivalHand(form),
-         {form.imgCardE0, form.imgCardE1, form.imgCardE2, form.imgCardE3, form.imgCardE4},
-         72,
-         56},
+        {"player", TableInspector::PlayerHand(form), form.PlayerImages(), 80, 280},
+        {"rival", TableInspector::RivalHand(form), form.RivalImages(), 72, 56},
     }};
 }
 
@@ -501,8 +493,7 @@ TableLedger::TableLedger(TForm2& form)
         okClick_(sender);
         Observe(Handler::OK, -1, U'\0', before);
     };
-    TImage* const images[] = {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3,
-                              form.imgCardP4};
+    const auto images = form.PlayerImages();
     for (int slot = 0; slot < 5; ++slot) {
         cardClick_[slot] = images[slot]->OnClick;
         images[slot]->OnClick = [this, slot](TObject* sender) {
@@ -524,8 +515,7 @@ TableLedger::TableLedger(TForm2& form)
 
 TableLedger::~TableLedger() {
     form_.btnOK->OnClick = okClick_;
-    TImage* const images[] = {form_.imgCardP0, form_.imgCardP1, form_.imgCardP2, form_.imgCardP3,
-                              form_.imgCardP4};
+    const auto images = form_.PlayerImages();
     for (int slot = 0; slot < 5; ++slot) {
         images[slot]->OnClick = cardClick_[slot];
     }
