@@ -3,12 +3,18 @@
 
 #include "Invariants.h"
 
+#include <QAccessible>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
+#include "FreeComponent.h"
 #include "Table.h"
 #include "model/Card.h"
+#include "model/CardName.h"
 #include "model/Player.h"
 
 namespace {
@@ -197,6 +203,21 @@ testing::AssertionResult PartialDealIsConsistent(const TForm2& form) {
                << form.Caption() << "}";
     }
     return CardsAreConsistent(form);
+}
+
+// The picture of a resting card of this colour and number, as a card's own draw makes it on an
+// image of a hidden form of its own; kept for the rest of the run.
+const QImage& FaceOf(int color, int number) {
+    static std::map<std::pair<int, int>, QImage> faces;
+    auto [face, made] = faces.try_emplace({color, number});
+    if (made) {
+        const std::unique_ptr<TForm, FreeComponent> scratch(new TForm(Application));
+        auto* image = new TImage(scratch.get());
+        image->SetBounds(0, 0, cardWidth, cardHeight);
+        const TCard card(image, color, number); // explicit values: no draw from the random source
+        face->second = image->Handle()->grab().toImage();
+    }
+    return face->second;
 }
 
 // The selected cards number SelCount, share SelColor, and there is at least one.
@@ -443,6 +464,32 @@ std::string TableSnapshot::Text() const {
     const char* name = phase >= phIdle && phase <= phGameSet ? phases[phase] : "?";
     return std::string(name) + " " + Quoted(label) + " OK " + (okEnabled ? "on" : "off") + " {" +
            caption + "}\n" + HandText("P", player) + "\n" + HandText("R", rival);
+}
+
+testing::AssertionResult CardsShowTheirModel(const TForm2& form) {
+    for (const Side& side : SidesOf(form)) {
+        for (int slot = 0; slot < 5; ++slot) {
+            const TCard* card = CardIn(side, slot);
+            if (card == nullptr || !card->InHand) {
+                continue;
+            }
+            const std::string where = std::string(side.name) + " slot " + std::to_string(slot) +
+                                      ", a card " + CardSpokenName(*card) + ": ";
+            const std::string name = QAccessible::queryAccessibleInterface(card->Image->Handle())
+                                         ->text(QAccessible::Name)
+                                         .toStdString();
+            const std::string owner =
+                side.hand == TableInspector::PlayerHand(form) ? "Your card " : "Rival's card ";
+            if (name != owner + std::to_string(slot + 1) + ": " + CardSpokenName(*card)) {
+                return testing::AssertionFailure()
+                       << where << "its image is named '" << name << "'";
+            }
+            if (card->Image->Handle()->grab().toImage() != FaceOf(card->ColorIndex, card->Number)) {
+                return testing::AssertionFailure() << where << "its picture shows another card";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
 }
 
 testing::AssertionResult CardsAreConsistent(const TForm2& form) {
