@@ -132,31 +132,44 @@ def read_table():
 
 
 class Notifications:
-    """The notifications that objects of the game raise by showing, as a screen reader hears
-    them: each as its name, or as a failure when it is no notification or lies in the window's
-    tree, which a person browses."""
+    """What the game tells a screen reader, in the order heard: each message as its text, or as a
+    failure when it comes from an object in the window's tree, which a person browses. A message
+    is a notification object that raises its showing (its name is the text); listening for
+    another kind of event is one more _listen beside that one."""
 
     def __init__(self):
         self.heard = []
-        pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
+        self._listen("object:state-changed:showing", self._showing)
 
-    def _showing(self, event):
-        source = event.source
-        if source is None or source.getApplication() is None or \
-                source.getApplication().name != "Quorvel":
-            return
-        if source.getRole() != pyatspi.ROLE_NOTIFICATION:
-            return  # a control shown or hidden
+    def _listen(self, event_type, handler):
+        def from_game(event):
+            source = event.source
+            if source is not None and source.getApplication() is not None and \
+                    source.getApplication().name == "Quorvel":
+                handler(event)
+        pyatspi.Registry.registerEventListener(from_game, event_type)
+
+    def _hear(self, source, text):
         node, in_window = source.parent, False
         while node is not None:
             in_window = in_window or node.getRole() == pyatspi.ROLE_FRAME
             node = node.parent
-        self.heard.append(("in the window: " if in_window else "") + source.name)
+        self.heard.append(("in the window: " if in_window else "") + text)
+
+    def _showing(self, event):
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:  # not a control shown or hidden
+            self._hear(event.source, event.source.name)
 
     def next(self, what, count):
-        """Waits for the notification after the first count and returns it."""
+        """Waits for the message after the first count and returns it."""
         return wait_for(f"a notification after {what}",
                         lambda: self.heard[count] if len(self.heard) > count else None)
+
+    def following(self, what, count, number):
+        """Waits for the number messages after the first count and returns them."""
+        return wait_for(f"{number} notifications after {what}",
+                        lambda: self.heard[count:count + number]
+                        if len(self.heard) >= count + number else None)
 
 
 def title(window):
@@ -210,8 +223,10 @@ def told_dealt(table):
     return "New deal. Ready. " + hands(table)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def key(*names):
+    """Types the keys by XTEST, as a keyboard would, one after the other without waiting for the
+    game (xdotool's 12 ms apart)."""
+    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 def run(main):
