@@ -20,9 +20,13 @@ socket=wayland-teardown
 run_check() {
   local platform=$1
   shift
-  env "$@" QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$runtime" \
-    timeout 30 "$check" >>"$work/check.log" 2>&1 || fail "the application's end on $platform"
-  tail -n 1 "$work/check.log"
+  local log=$work/check-$platform.out # not a .log: its head is what tells, shown here
+  if ! env "$@" QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$runtime" \
+    timeout 30 "$check" >"$log" 2>&1; then
+    grep -v '^$' "$log" | head -n 20 >&2
+    fail "the application's end on $platform"
+  fi
+  tail -n 1 "$log"
 }
 
 run_check offscreen
