@@ -141,8 +141,7 @@ public:
     bool GameOver() const { return form_->btnOK->Enabled(); }
 
     void ClickFirstCardInHand() {
-        for (TImage* image : {form_->imgCardP0, form_->imgCardP1, form_->imgCardP2,
-                              form_->imgCardP3, form_->imgCardP4}) {
+        for (TImage* image : form_->PlayerImages()) {
             if (image->Visible()) {
                 Click(image);
                 return;

@@ -27,9 +27,13 @@ TCard::~TCard() {
     Image->OnRedraw = nullptr;
 }
 
+// Both draws come first, colour before number, so that a failed draw leaves the card as it was,
+// its picture still showing it.
 void TCard::Redeal() {
-    ColorIndex = RandomBelow(colorCount);
-    Number = RandomBelow(highestNumber) + 1;
+    const int color = RandomBelow(colorCount);
+    const int number = RandomBelow(highestNumber) + 1;
+    ColorIndex = color;
+    Number = number;
     Selected = false;
     InHand = true;
     Draw();

@@ -16,7 +16,8 @@ public:
     TCard(const TCard&) = delete;
     TCard& operator=(const TCard&) = delete;
 
-    // Deals the card afresh for a new game: back in the hand, resting.
+    // Deals the card afresh for a new game: back in the hand, resting. A draw that fails leaves
+    // the card unchanged.
     void Redeal();
     // Shows the card on its image: hidden when played, lifted when selected.
     void Draw();

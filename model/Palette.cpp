@@ -23,10 +23,6 @@ const char* CardColorName(int colorIndex) {
     return names[static_cast<std::size_t>(colorIndex)];
 }
 
-std::string CardSpokenName(int colorIndex, int number) {
-    return std::string(CardColorName(colorIndex)) + " " + std::to_string(number);
-}
-
 TColor CardTextColor(int colorIndex) {
     return colorIndex == 0 ? clWhite : clBlack;
 }

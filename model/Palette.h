@@ -5,14 +5,10 @@
 
 #include "vcl/Graphics.h"
 
-#include <string>
-
 // The colours of a card by its colour index 0..7; any other index is a white card.
 TColor CardFaceColor(int colorIndex);
 // The name of a card's colour by its colour index, as a screen reader says it; any other index
 // is a white card.
 const char* CardColorName(int colorIndex);
-// A card as a screen reader names it: its colour and number, e.g. "red 7".
-std::string CardSpokenName(int colorIndex, int number);
 // The colour of the number on a card's face: white on the black card, black on all others.
 TColor CardTextColor(int colorIndex);

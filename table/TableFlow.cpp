@@ -40,13 +40,13 @@ void Play(TPlayer& hand, TCard& card) {
 void TForm2::FormShow(TObject* /*Sender*/) {
     Player = new TPlayer;
     Rival = new TPlayer;
-    TImage* const playerImages[] = {imgCardP0, imgCardP1, imgCardP2, imgCardP3, imgCardP4};
-    TImage* const rivalImages[] = {imgCardE0, imgCardE1, imgCardE2, imgCardE3, imgCardE4};
+    const auto playerImages = PlayerImages();
+    const auto rivalImages = RivalImages();
     for (int slot = 0; slot < HandSize; ++slot) {
-        Player->Card[slot] = new TCard(playerImages[slot], -1, -1);
+        Player->Card[slot] = new TCard(playerImages.at(slot), -1, -1);
     }
     for (int slot = 0; slot < HandSize; ++slot) {
-        Rival->Card[slot] = new TCard(rivalImages[slot], -1, -1);
+        Rival->Card[slot] = new TCard(rivalImages.at(slot), -1, -1);
     }
     ShowScore();
     NewRound();

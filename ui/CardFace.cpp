@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/Card.h"
+#include "model/CardName.h"
 #include "model/Palette.h"
 #include "model/Slots.h"
 #include "vcl/ExtCtrls.h"
@@ -17,8 +18,7 @@ constexpr int liftPixels = 32;
 std::string AccessibleName(const TCard& card) {
     const int tag = card.Image->Tag;
     const std::string owner = IsPlayerTag(tag) ? "Your card " : "Rival's card ";
-    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " +
-           CardSpokenName(card.ColorIndex, card.Number);
+    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " + CardSpokenName(card);
 }
 
 const char* AccessibleDescription(const TCard& card) {

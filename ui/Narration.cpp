@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/Card.h"
-#include "model/Palette.h"
+#include "model/CardName.h"
 #include "model/Player.h"
 #include "model/Slots.h"
 #include "ui/Unit2.h"
@@ -94,15 +94,19 @@ std::string Score(const char* what, int yours, int rivals) {
 } // namespace
 
 std::string Narrate(const TableView& before, const TableView& after) {
-    // A new deal shows other cards, or played ones again.
+    // A new deal shows other cards, or played ones again. It is told once it is complete: a
+    // complete deal opens a round, so the label changes with it. A deal that failed part-way
+    // leaves the label as it was and is not told; the error box says what happened.
     const auto redealt = [](const TableView::Card& was, const TableView::Card& is) {
         return was.face != is.face || (!was.inHand && is.inHand);
     };
-    bool dealt = false;
+    bool cardsDealt = false;
     for (std::size_t slot = 0; slot < after.player.size(); ++slot) {
-        dealt = dealt || redealt(before.player[slot], after.player[slot]) ||
-                redealt(before.rival[slot], after.rival[slot]);
+        cardsDealt = cardsDealt || redealt(before.player[slot], after.player[slot]) ||
+                     redealt(before.rival[slot], after.rival[slot]);
     }
+    const bool newText = before.label != after.label;
+    const bool dealt = cardsDealt && newText;
     std::vector<std::string> raised;
     std::vector<std::string> lowered;
     std::vector<std::string> answer;
@@ -135,7 +139,6 @@ std::string Narrate(const TableView& before, const TableView& after) {
     if (dealt) {
         said.Add("New deal");
     }
-    const bool newText = before.label != after.label;
     if (newText) {
         said.Add(SpokenLines(after.label)); // exactly as the window shows it
     }
@@ -176,8 +179,7 @@ TableView TNarration::View() const {
             if (card == nullptr) {
                 continue; // a first deal that failed part-way made no card here
             }
-            cards[slot] = {CardSpokenName(card->ColorIndex, card->Number), card->InHand,
-                           card->Selected};
+            cards[slot] = {CardSpokenName(*card), card->InHand, card->Selected};
         }
     };
     read(*form_.Player, view.player);

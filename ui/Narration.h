@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/Slots.h"
-#include "vcl/Accessibility.h"
+#include "vcl/ActionWatch.h"
 #include "vcl/Announcer.h"
 #include "vcl/Classes.h"
 

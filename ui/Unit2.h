@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <array>
+
+#include "model/Slots.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -36,6 +39,15 @@ public:
     TImage* imgCardP4 = nullptr;
     TBitBtn* btnOK = nullptr;
     TLabel* CenterLabel = nullptr;
+
+    // The card images by slot: the player's, imgCardP0 to imgCardP4, and the rival's, imgCardE0
+    // to imgCardE4.
+    std::array<TImage*, HandSize> PlayerImages() const {
+        return {imgCardP0, imgCardP1, imgCardP2, imgCardP3, imgCardP4};
+    }
+    std::array<TImage*, HandSize> RivalImages() const {
+        return {imgCardE0, imgCardE1, imgCardE2, imgCardE3, imgCardE4};
+    }
 
     // Event handlers.
     void FormShow(TObject* Sender);

@@ -16,7 +16,7 @@
 
 #include <chrono>
 
-#include "Accessibility.h"
+#include "AccessibleFaces.h"
 #include "Forms.h"
 
 namespace {

@@ -9,9 +9,16 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include "AccessibleFaces.h"
 #include "Forms.h"
 
 namespace {
+
+// A push button that tells assistive technology of itself through the layer's face.
+class ButtonWidget : public QPushButton, public AccessibleWidget {
+public:
+    QAccessibleInterface* CreateAccessible() override { return NewButtonAccessible(this); }
+};
 
 QPushButton& AsButton(QWidget* widget) {
     return *static_cast<QPushButton*>(widget);
@@ -42,7 +49,7 @@ QPixmap CheckGlyph(bool enabled) {
 
 } // namespace
 
-TBitBtn::TBitBtn(TForm* Owner) : TControl(Owner, new QPushButton), form_(*Owner) {
+TBitBtn::TBitBtn(TForm* Owner) : TControl(Owner, new ButtonWidget), form_(*Owner) {
     QPushButton& button = AsButton(Handle());
     button.setAutoDefault(false);
     QObject::connect(&button, &QPushButton::clicked, [this] { Click(); });

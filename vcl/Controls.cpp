@@ -5,7 +5,7 @@
 
 #include <QWidget>
 
-#include "Accessibility.h"
+#include "ActionWatch.h"
 #include "Forms.h"
 
 TControl::TControl(TForm* owner, QWidget* widget) : TComponent(owner), widget_(widget) {

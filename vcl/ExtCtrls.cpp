@@ -8,7 +8,7 @@
 #include <QPainter>
 #include <QWidget>
 
-#include "Accessibility.h"
+#include "AccessibleFaces.h"
 
 // A click is the left button released over the image on which it was pressed. The second press
 // of a double-click is no press, so the double-click as a whole clicks once.

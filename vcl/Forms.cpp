@@ -18,7 +18,8 @@
 
 #include <algorithm>
 
-#include "Accessibility.h"
+#include "AccessibleFaces.h"
+#include "ActionWatch.h"
 #include "Buttons.h"
 #include "KeyPreview.h"
 

@@ -6,7 +6,7 @@
 #include <QLabel>
 #include <QPalette>
 
-#include "Accessibility.h"
+#include "AccessibleFaces.h"
 
 namespace {
 

@@ -3,8 +3,9 @@
 """An AT-SPI client's view of the real game, played through accessible actions: the window is a
 frame named by its caption, the player's cards can be pressed and do what a click does, the
 rival's cards offer no action, the label offers its text, only the OK button ever takes the
-focus, and each step is told once by a notification outside the window's tree. F1's How to play
-and its About are dialogs whose text a reader reaches, and tell nothing.
+focus, and each step is told once by a message outside the window's tree, word for word and in
+order even when the slot keys come faster than the messages are read. F1's How to play and its
+About are dialogs whose text a reader reaches, and tell nothing.
 
 Usage: atspi_client.py WINDOW-ID (the game's X window, for its title)
 """
@@ -14,9 +15,9 @@ import sys
 
 import pyatspi
 
-from quorvel_atspi import (Failure, Notifications, Table, actions, application, fail, key, pump,
-                           read_table, run, states, title, told_cleared, told_dealt, told_judged,
-                           wait_for, walk)
+from quorvel_atspi import (Failure, Notifications, Table, actions, application, fail, key, listed,
+                           pump, read_table, run, states, title, told_cleared, told_dealt,
+                           told_judged, wait_for, walk)
 
 RESULTS = ("Win", "Lose", "Draw")
 
@@ -112,6 +113,56 @@ def description_of(side, slot, state):
     return check
 
 
+# The slot keys of the left hand, then of the right: each toggles the card of its slot.
+BURST = ("z", "x", "c", "v", "b", "h", "j", "k", "l", "semicolon")
+SLOT_OF_KEY = {"z": 0, "x": 1, "c": 2, "v": 3, "b": 4,
+               "h": 0, "j": 1, "k": 2, "l": 3, "semicolon": 4}
+
+
+def told_for_keys(faces, keys):
+    """What the game tells of each slot key on a fresh round, by the selection rule: a raised card
+    is lowered, a card of the selection's colour joins it, a card of another colour replaces it.
+    Returns the messages and the keys that lower what the keys left raised."""
+    raised, told = [], []
+    for name in keys:
+        slot = SLOT_OF_KEY[name]
+        colour = faces[slot].split()[0]
+        if slot in raised:
+            raised.remove(slot)
+            up, down = [], [slot]
+        elif raised and faces[raised[0]].split()[0] != colour:
+            up, down = [slot], sorted(raised)
+            raised = [slot]
+        else:
+            up, down = [slot], []
+            raised.append(slot)
+        moves = [f"{listed([faces[i] for i in group])} {how}"
+                 for group, how in ((up, "raised"), (down, "lowered")) if group]
+        told.append(", ".join(moves) + ".")
+    lowering = [BURST[slot] for slot in sorted(raised)]
+    return told, lowering
+
+
+def check_burst(told, expected_so_far):
+    """Slot keys sent at once, without waiting for the game, and read only afterwards: every
+    message is heard once, in order, with its own words."""
+    table = read_table()
+    faces = [Table.face(card) for card in table.player]
+    _, lowering = told_for_keys(faces, BURST)
+    keys = BURST + tuple(lowering)
+    expected, _ = told_for_keys(faces, keys)
+    key(*keys)
+    said = told.following("a burst of slot keys", len(expected_so_far), len(expected))
+    for i, (heard, wanted) in enumerate(zip(said, expected)):
+        if heard != wanted:
+            fail(f"key {i + 1} of a burst was told as '{heard}', expected '{wanted}'; "
+                 f"heard {said}")
+    expected_so_far.extend(expected)
+    wait_for("the burst's cards to rest again",
+             lambda: (lambda t: t if all(c.description == "in hand" for c in t.player) else None)(
+                 Table()))
+
+
 def main():
     window = sys.argv[1]
     told = Notifications()
@@ -129,6 +180,7 @@ def main():
     if table.label_text() != "Ready":
         fail(f"the label reads '{table.label_text()}' at start")
     start = title(window)
+    check_burst(told, expected_so_far)
 
     games = 0
     while True:

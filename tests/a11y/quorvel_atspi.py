@@ -132,38 +132,48 @@ def read_table():
 
 
 class Notifications:
-    """What the game tells a screen reader without moving the focus, as the reader hears it: on
-    Qt 6.8 and later an announcement carrying its text; before, a notification object that shows,
-    heard by its name (a failure when it lies in the window's tree, which a person browses)."""
+    """What the game tells a screen reader, in the order heard, each message as its text. On Qt
+    6.8 and later a message is an announcement, which carries its text; before, a notification
+    object that raises its showing (its name is the text), and a failure when that object lies in
+    the window's tree, which a person browses."""
 
     def __init__(self):
         self.heard = []
-        pyatspi.Registry.registerEventListener(self._showing, "object:state-changed:showing")
-        pyatspi.Registry.registerEventListener(self._announced, "object:announcement")
+        self._listen("object:state-changed:showing", self._showing)
+        self._listen("object:announcement", self._announced)
 
-    @staticmethod
-    def _from_game(source):
-        return source is not None and source.getApplication() is not None and \
-            source.getApplication().name == "Quorvel"
+    def _listen(self, event_type, handler):
+        def from_game(event):
+            source = event.source
+            if source is not None and source.getApplication() is not None and \
+                    source.getApplication().name == "Quorvel":
+                handler(event)
+        pyatspi.Registry.registerEventListener(from_game, event_type)
 
-    def _showing(self, event):
-        source = event.source
-        if not self._from_game(source) or source.getRole() != pyatspi.ROLE_NOTIFICATION:
-            return  # another program's, or a control shown or hidden
+    def _hear(self, source, text):
         node, in_window = source.parent, False
         while node is not None:
             in_window = in_window or node.getRole() == pyatspi.ROLE_FRAME
             node = node.parent
-        self.heard.append(("in the window: " if in_window else "") + source.name)
+        self.heard.append(("in the window: " if in_window else "") + text)
+
+    def _showing(self, event):
+        if event.source.getRole() == pyatspi.ROLE_NOTIFICATION:  # not a control shown or hidden
+            self._hear(event.source, event.source.name)
 
     def _announced(self, event):
-        if self._from_game(event.source):
-            self.heard.append(str(event.any_data))
+        self.heard.append(str(event.any_data))
 
     def next(self, what, count):
-        """Waits for the notification after the first count and returns it."""
+        """Waits for the message after the first count and returns it."""
         return wait_for(f"a notification after {what}",
                         lambda: self.heard[count] if len(self.heard) > count else None)
+
+    def following(self, what, count, number):
+        """Waits for the number messages after the first count and returns them."""
+        return wait_for(f"{number} notifications after {what}",
+                        lambda: self.heard[count:count + number]
+                        if len(self.heard) >= count + number else None)
 
 
 def title(window):
@@ -217,8 +227,10 @@ def told_dealt(table):
     return "New deal. Ready. " + hands(table)
 
 
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
+def key(*names):
+    """Types the keys by XTEST, as a keyboard would, one after the other without waiting for the
+    game (xdotool's 12 ms apart)."""
+    subprocess.run(["xdotool", "key", *names], check=True)
 
 
 def run(main):

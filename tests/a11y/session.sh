@@ -14,6 +14,11 @@ python=/usr/bin/python3 # the system python, which has pyatspi
 # No settings of the user's desktop are read or written.
 export GSETTINGS_BACKEND=memory
 export PYTHONDONTWRITEBYTECODE=1 # nothing written into the source tree
+# Under the sanitizers, the game here runs with the AT-SPI bridge's leftover suppressed as well.
+if [[ ${LSAN_OPTIONS:-} =~ (^|:)suppressions=([^:]+) ]]; then
+  cat "${BASH_REMATCH[2]}" "$a11y_dir/../sanitizers/lsan-atspi.supp" >"$work/lsan.supp"
+  LSAN_OPTIONS=${LSAN_OPTIONS/suppressions=${BASH_REMATCH[2]}/suppressions=$work/lsan.supp}
+fi
 
 # The session bus, with accessibility on, as a desktop with a screen reader has it.
 start_accessible_session_bus() {

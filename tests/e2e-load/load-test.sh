@@ -28,6 +28,10 @@ export QT_QPA_PLATFORM=xcb
 growthLimit=5 # percent
 
 work=$(mktemp -d)
+# A home of its own: the program, started without a session bus, makes libdbus start one through
+# the X display, which writes its address into the home folder.
+export HOME=$work/home XDG_CACHE_HOME=$work/home/.cache XDG_CONFIG_HOME=$work/home/.config
+mkdir -m 700 "$HOME"
 xvfb=""
 bus=""
 pid=""

@@ -12,7 +12,11 @@ unset WAYLAND_DISPLAY
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
-# The window manager and the game keep their caches and settings here, not in the user's home.
+# A home folder of the session's own: nothing here reads or writes the user's. The window manager
+# and the game keep their caches and settings in it, and a program started without a session
+# bus, whose libdbus then starts one through the X display, writes that bus's address under it.
+export HOME=$work/home
+mkdir -m 700 "$HOME"
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
 # Their runtime folder: private, as a desktop session's is.
 runtime=$work/runtime

@@ -12,6 +12,10 @@ bindir=$3
 export LC_ALL=C.UTF-8
 
 scratch=$(mktemp -d)
+# A home of its own: the program, started without a session bus, makes libdbus start one through
+# the X display, which writes its address into the home folder.
+export HOME=$scratch/home XDG_CACHE_HOME=$scratch/home/.cache XDG_CONFIG_HOME=$scratch/home/.config
+mkdir -m 700 "$HOME"
 pids=()
 finish() {
     for pid in "${pids[@]}"; do

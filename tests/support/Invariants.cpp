@@ -3,12 +3,18 @@
 
 #include "Invariants.h"
 
+#include <QAccessible>
+#include <QImage>
 #include <QWidget>
 
 #include <algorithm>
+#include <map>
+#include <memory>
 
+#include "FreeComponent.h"
 #include "Table.h"
 #include "model/Card.h"
+#include "model/CardName.h"
 #include "model/Player.h"
 
 namespace {
@@ -21,7 +27,7 @@ constexpr int slotStep = 80;
 struct Side {
     const char* name;
     const TPlayer* hand; // null until the window is first shown
-    std::array<const TImage*, 5> images;
+    std::array<TImage*, 5> images;
     int firstLeft;
     int top;
 };
@@ -29,16 +35,8 @@ struct Side {
 // The player's side, then the rival's: the order in which the table deals them.
 std::array<Side, 2> SidesOf(const TForm2& form) {
     return {{
-        {"player",
-         TableInspector::PlayerHand(form),
-         {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3, form.imgCardP4},
-         80,
-         280},
-        {"rival",
-         TableInspector::RivalHand(form),
-         {form.imgCardE0, form.imgCardE1, form.imgCardE2, form.imgCardE3, form.imgCardE4},
-         72,
-         56},
+        {"player", TableInspector::PlayerHand(form), form.PlayerImages(), 80, 280},
+        {"rival", TableInspector::RivalHand(form), form.RivalImages(), 72, 56},
     }};
 }
 
@@ -205,6 +203,21 @@ testing::AssertionResult PartialDealIsConsistent(const TForm2& form) {
                << form.Caption() << "}";
     }
     return CardsAreConsistent(form);
+}
+
+// The picture of a resting card of this colour and number, as a card's own draw makes it on an
+// image of a hidden form of its own; kept for the rest of the run.
+const QImage& FaceOf(int color, int number) {
+    static std::map<std::pair<int, int>, QImage> faces;
+    auto [face, made] = faces.try_emplace({color, number});
+    if (made) {
+        const std::unique_ptr<TForm, FreeComponent> scratch(new TForm(Application));
+        auto* image = new TImage(scratch.get());
+        image->SetBounds(0, 0, cardWidth, cardHeight);
+        const TCard card(image, color, number); // explicit values: no draw from the random source
+        face->second = image->Handle()->grab().toImage();
+    }
+    return face->second;
 }
 
 // The selected cards number SelCount, share SelColor, and there is at least one.
@@ -453,6 +466,32 @@ std::string TableSnapshot::Text() const {
            caption + "}\n" + HandText("P", player) + "\n" + HandText("R", rival);
 }
 
+testing::AssertionResult CardsShowTheirModel(const TForm2& form) {
+    for (const Side& side : SidesOf(form)) {
+        for (int slot = 0; slot < 5; ++slot) {
+            const TCard* card = CardIn(side, slot);
+            if (card == nullptr || !card->InHand) {
+                continue;
+            }
+            const std::string where = std::string(side.name) + " slot " + std::to_string(slot) +
+                                      ", a card " + CardSpokenName(*card) + ": ";
+            const std::string name = QAccessible::queryAccessibleInterface(card->Image->Handle())
+                                         ->text(QAccessible::Name)
+                                         .toStdString();
+            const std::string owner =
+                side.hand == TableInspector::PlayerHand(form) ? "Your card " : "Rival's card ";
+            if (name != owner + std::to_string(slot + 1) + ": " + CardSpokenName(*card)) {
+                return testing::AssertionFailure()
+                       << where << "its image is named '" << name << "'";
+            }
+            if (card->Image->Handle()->grab().toImage() != FaceOf(card->ColorIndex, card->Number)) {
+                return testing::AssertionFailure() << where << "its picture shows another card";
+            }
+        }
+    }
+    return testing::AssertionSuccess();
+}
+
 testing::AssertionResult CardsAreConsistent(const TForm2& form) {
     for (const Side& side : SidesOf(form)) {
         for (int slot = 0; slot < 5; ++slot) {
@@ -501,8 +540,7 @@ TableLedger::TableLedger(TForm2& form)
         okClick_(sender);
         Observe(Handler::OK, -1, U'\0', before);
     };
-    TImage* const images[] = {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3,
-                              form.imgCardP4};
+    const auto images = form.PlayerImages();
     for (int slot = 0; slot < 5; ++slot) {
         cardClick_[slot] = images[slot]->OnClick;
         images[slot]->OnClick = [this, slot](TObject* sender) {
@@ -524,8 +562,7 @@ TableLedger::TableLedger(TForm2& form)
 
 TableLedger::~TableLedger() {
     form_.btnOK->OnClick = okClick_;
-    TImage* const images[] = {form_.imgCardP0, form_.imgCardP1, form_.imgCardP2, form_.imgCardP3,
-                              form_.imgCardP4};
+    const auto images = form_.PlayerImages();
     for (int slot = 0; slot < 5; ++slot) {
         images[slot]->OnClick = cardClick_[slot];
     }

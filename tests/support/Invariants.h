@@ -62,6 +62,11 @@ testing::AssertionResult TableIsConsistent(const TForm2& form);
 // its own image, home unmoved, within the deck, shown where its state puts it.
 testing::AssertionResult CardsAreConsistent(const TForm2& form);
 
+// Every card that exists and is in hand shows its model, as a new draw of it would: its picture
+// is the face of its colour and number, and what a screen reader reads of its image names the
+// same card. A card whose model changed without a redraw fails.
+testing::AssertionResult CardsShowTheirModel(const TForm2& form);
+
 // Follows one dealt table through its games. It sees the table after every run of the window's
 // handlers (OK, card clicks, typed characters) and checks that the table is consistent and
 // moved only as the rules allow; it counts the rounds and games to check the scores against

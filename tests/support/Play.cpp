@@ -46,10 +46,8 @@ QSize TargetSize(int target) {
 }
 
 TImage* ImageOfTag(const TForm2& form, int tag) {
-    TImage* const images[] = {form.imgCardP0, form.imgCardP1, form.imgCardP2, form.imgCardP3,
-                              form.imgCardP4, form.imgCardE0, form.imgCardE1, form.imgCardE2,
-                              form.imgCardE3, form.imgCardE4};
-    return images[tag];
+    return IsPlayerTag(tag) ? form.PlayerImages().at(static_cast<std::size_t>(tag))
+                            : form.RivalImages().at(static_cast<std::size_t>(SlotOfTag(tag)));
 }
 
 // A point of the window's client area, where the client area begins at the window's origin.

@@ -57,15 +57,11 @@ void TableTest::PressEnter() {
 }
 
 TImage* TableTest::PlayerImage(int slot) const {
-    TImage* const images[] = {form->imgCardP0, form->imgCardP1, form->imgCardP2, form->imgCardP3,
-                              form->imgCardP4};
-    return images[slot];
+    return form->PlayerImages().at(static_cast<std::size_t>(slot));
 }
 
 TImage* TableTest::RivalImage(int slot) const {
-    TImage* const images[] = {form->imgCardE0, form->imgCardE1, form->imgCardE2, form->imgCardE3,
-                              form->imgCardE4};
-    return images[slot];
+    return form->RivalImages().at(static_cast<std::size_t>(slot));
 }
 
 namespace {

@@ -3,12 +3,19 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <string>
+#include <utility>
 
 #include "Table.h"
+#include "vcl/SysUtils.h"
 
 namespace {
 
@@ -45,7 +52,27 @@ protected:
         }
         return text + Spoken(form->CenterLabel) + "\n" + Spoken(form->btnOK);
     }
+
+    static QAccessibleActionInterface* Actions(const TControl* control) {
+        return QAccessible::queryAccessibleInterface(control->Handle())->actionInterface();
+    }
+
+    static void Press(const TControl* control) {
+        Actions(control)->doAction(QAccessibleActionInterface::pressAction());
+    }
 };
+
+// Every action listed in the tree of the window's accessible face.
+QStringList ActionsInTree(QAccessibleInterface* face) {
+    QStringList names;
+    if (QAccessibleActionInterface* action = face->actionInterface()) {
+        names += action->actionNames();
+    }
+    for (int i = 0; i < face->childCount(); ++i) {
+        names += ActionsInTree(face->child(i));
+    }
+    return names;
+}
 
 const Hand player{{{4, 7}, {4, 3}, {1, 10}, {6, 2}, {0, 8}}};
 const Hand rival{{{5, 4}, {3, 9}, {5, 1}, {7, 6}, {2, 5}}};
@@ -94,6 +121,56 @@ TEST_F(AccessibilityTest, CardsLabelAndButtonAreSpokenAsTheyStandThroughARound) 
                         "Your card 5: black 8 (in hand)\n"
                         "Ready\n"
                         "OK [disabled]");
+}
+
+// While the standard error box is open, no card and not the OK button offers an action over the
+// accessibility interface or acts on one, as neither the mouse nor the keyboard reaches them; the
+// box's own OK closes it, and the round waits as it was.
+TEST_F(AccessibilityTest, NothingBehindTheErrorBoxIsPressed) {
+    Open(player, rival);
+    Type('z');
+    Type('x');
+    const TKeyPressEvent keys = form->OnKeyPress;
+    form->OnKeyPress = [&keys](TObject* sender, char32_t& key) {
+        keys(sender, key);
+        if (key == U'q') {
+            throw Exception("Out of memory");
+        }
+    };
+    const std::string before = State();
+
+    QStringList offered{"(the box never opened)"};
+    bool closed = false;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr || !box->isVisible() || std::exchange(closed, true)) {
+            return;
+        }
+        offered = ActionsInTree(QAccessible::queryAccessibleInterface(form->Handle()));
+        for (int slot = 0; slot < 5; ++slot) {
+            Press(PlayerImage(slot));
+            Press(RivalImage(slot));
+        }
+        Press(form->btnOK);
+        QTest::qWait(300); // past the click that a pressed button makes as it comes up
+        QAccessible::queryAccessibleInterface(box->button(QMessageBox::Ok))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+    });
+    poll.start();
+    Type('q');
+    poll.stop();
+    ASSERT_TRUE(closed) << "the error box never opened";
+    EXPECT_EQ(offered, QStringList{});
+    EXPECT_EQ(State(), before);
+
+    // With the box gone the OK button's press judges the round.
+    ASSERT_TRUE(
+        Actions(form->btnOK)->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    Press(form->btnOK);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return Phase() == phResult; }, 2000));
 }
 
 // A card taken back, and a selection replaced by one of another colour, are spoken as resting.

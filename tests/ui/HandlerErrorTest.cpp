@@ -16,6 +16,7 @@
 #include "ErrorBox.h"
 #include "Invariants.h"
 #include "Table.h"
+#include "ui/Narration.h"
 
 namespace {
 
@@ -65,7 +66,8 @@ TEST_F(HandlerErrorTest, AFailedAllocationIsShownAndTheTableStaysAsFarAsItGot) {
     QTest::keyClick(Window(), Qt::Key_Tab);
     ASSERT_TRUE(form->btnOK->Handle()->hasFocus());
 
-    // The new deal gets the first card and the second card's colour; its number fails.
+    // The new deal deals the first card; the second card's number fails, which leaves that card
+    // as it was, played.
     ASSERT_EQ(random.Draws(), 21);
     random.Add({3, 6, 5});
     random.FailAt(25);
@@ -75,7 +77,7 @@ TEST_F(HandlerErrorTest, AFailedAllocationIsShownAndTheTableStaysAsFarAsItGot) {
     EXPECT_EQ(watcher.Boxes()[0].title, QStringLiteral("Quorvel"));
     EXPECT_EQ(watcher.Boxes()[0].text, QString());
     EXPECT_EQ(State(), "gameset [GAME SET|You Win!] OK on {Quorvel - 1 You ★  Rival 0}\n"
-                       "P 3/7 5/2- 1/2- 1/2- 1/2-\n"
+                       "P 3/7 1/2- 1/2- 1/2- 1/2-\n"
                        "R 4/1- 4/1- 4/1- 4/1- 4/2-");
     EXPECT_EQ(random.Draws(), 25) << "the space went no further than its own handler";
 
@@ -169,9 +171,17 @@ TEST_F(HandlerErrorTest, AFirstDealThatFailsAtAnyDrawLeavesAnIdleTableThatNoInpu
 }
 
 // A new deal that fails at any of its draws leaves the table at game over, as far as the deal
-// got; cards and keys change nothing there, and the next OK deals afresh.
+// got, card by card: every card shows what it holds, in its picture and to a screen reader, and
+// nothing is told of the deal, since it did not complete. Cards and keys change nothing there;
+// the next OK deals afresh, and that deal is told.
 TEST_F(HandlerErrorTest, ANewDealThatFailsAtAnyDrawIsMendedByTheNextOK) {
     Open(blues, reds);
+    std::vector<std::string> heard;
+    auto* narration = dynamic_cast<TNarration*>(form->ActionWatcher);
+    ASSERT_NE(narration, nullptr);
+    narration->Announcer().OnAnnounce = [&heard](const std::string& said) {
+        heard.push_back(said);
+    };
     const ErrorBoxWatcher watcher;
     for (int failing = 1; failing <= 20; ++failing) {
         SCOPED_TRACE("the new deal fails at draw " + std::to_string(failing));
@@ -180,6 +190,7 @@ TEST_F(HandlerErrorTest, ANewDealThatFailsAtAnyDrawIsMendedByTheNextOK) {
         }
         ASSERT_EQ(Phase(), phGameSet);
         ASSERT_TRUE(TableIsConsistent(*form));
+        heard.clear();
 
         QueueDraws(random, fresh, mixed, failing - 1);
         random.FailAt(random.Draws() + failing);
@@ -187,9 +198,21 @@ TEST_F(HandlerErrorTest, ANewDealThatFailsAtAnyDrawIsMendedByTheNextOK) {
         ASSERT_EQ(watcher.Boxes().size(), static_cast<qsizetype>(failing));
         ASSERT_EQ(Phase(), phGameSet);
         const TableSnapshot failed = TableSnapshot::Of(*form);
+        // The cards dealt before the failing draw hold their new values, the rest their old.
+        for (int card = 0; card < 10; ++card) {
+            const CardSnapshot& now = (card < 5 ? failed.player : failed.rival).cards[card % 5];
+            const Dealt& dealt = card < 5 ? fresh[card] : mixed[card - 5];
+            const Dealt& old = card < 5 ? blues[card] : reds[card - 5];
+            const Dealt& expected = 2 * card + 2 < failing ? dealt : old;
+            ASSERT_EQ(std::make_pair(now.color, now.number),
+                      std::make_pair(expected.color, expected.number))
+                << "card " << card;
+        }
         const auto unchanged = [&](const std::string& what) {
             ASSERT_TRUE(CardsAreConsistent(*form)) << what;
+            ASSERT_TRUE(CardsShowTheirModel(*form)) << what;
             ASSERT_EQ(TableSnapshot::Of(*form), failed) << what;
+            ASSERT_EQ(heard, std::vector<std::string>{}) << what;
         };
         unchanged("the failed deal");
         for (char key = '!'; key <= '~'; ++key) { // space is OK
@@ -211,11 +234,18 @@ TEST_F(HandlerErrorTest, ANewDealThatFailsAtAnyDrawIsMendedByTheNextOK) {
                       "\n"
                       "R 4/1 4/1 4/1 4/1 4/2 left 5 sel 5/4 points 0 wins 0");
         ASSERT_TRUE(TableIsConsistent(*form));
+        ASSERT_TRUE(CardsShowTheirModel(*form));
+        ASSERT_EQ(heard, std::vector<std::string>{
+                             "New deal. Ready. Your cards: 1: blue 2, 2: blue 2, 3: blue 2, "
+                             "4: blue 2, 5: blue 2. Rival's cards: red 1, red 1, red 1, red 1, "
+                             "red 2."});
+        heard.clear();
         const TableSnapshot mended = TableSnapshot::Of(*form);
         ClickOK();
         Type(' ');
         PressEnter();
         ASSERT_EQ(TableSnapshot::Of(*form), mended) << "OK without a selection";
+        ASSERT_EQ(heard, std::vector<std::string>{}) << "OK without a selection";
     }
     EXPECT_EQ(watcher.Boxes().size(), 20);
 }

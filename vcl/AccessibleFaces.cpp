@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
-#include "Accessibility.h"
+#include "AccessibleFaces.h"
 
+#include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -14,9 +15,15 @@
 #include <algorithm>
 
 #include "ExtCtrls.h"
-#include "Forms.h"
 
 namespace {
+
+// A modal box of the program other than the widget's own window is open: nothing behind it can be
+// reached, by mouse, keyboard or assistive technology.
+bool BehindModalBox(const QWidget* widget) {
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr && modal != widget->window();
+}
 
 QAccessibleInterface* LayerFactory(const QString& /*className*/, QObject* object) {
     auto* widget = dynamic_cast<AccessibleWidget*>(object);
@@ -66,7 +73,7 @@ private:
 };
 
 // An image with a click handler offers one action, a press, which is a click. Like a click it
-// needs the image shown and no modal box in front of the window.
+// needs the image shown and no modal box in front of the window; without them it offers none.
 class ImageAccessible : public QAccessibleWidget {
 public:
     ImageAccessible(QWidget* widget, TImage& image) : QAccessibleWidget(widget), image_(image) {}
@@ -76,8 +83,7 @@ public:
     }
 
     void doAction(const QString& actionName) override {
-        if (actionName == pressAction() && Pressable() &&
-            QApplication::activeModalWidget() == nullptr) {
+        if (actionName == pressAction() && Pressable()) {
             image_.Press();
         }
     }
@@ -85,7 +91,9 @@ public:
     QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
 
 private:
-    bool Pressable() const { return image_.OnClick && widget()->isVisible(); }
+    bool Pressable() const {
+        return image_.OnClick && widget()->isVisible() && !BehindModalBox(widget());
+    }
 
     TImage& image_;
 };
@@ -141,6 +149,69 @@ private:
     const QLabel& Label() const { return *static_cast<const QLabel*>(widget()); }
 };
 
+// A push button, named by its text and pressed as Qt presses its own buttons for assistive
+// technology (the button goes down, and clicks as it comes up a moment later); it also takes the
+// focus on request. Behind a modal box it offers and runs no action: Qt's own face would click
+// it there.
+class ButtonAccessible : public QAccessibleWidget {
+public:
+    explicit ButtonAccessible(QAbstractButton* button)
+        : QAccessibleWidget(button, QAccessible::PushButton) {}
+
+    QString text(QAccessible::Text t) const override {
+        if (t != QAccessible::Name) {
+            return QAccessibleWidget::text(t);
+        }
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? WithoutMnemonic(Button().text()) : name;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.pressed = Button().isDown();
+        return state;
+    }
+
+    QStringList actionNames() const override {
+        if (BehindModalBox(widget())) {
+            return {};
+        }
+        QStringList names;
+        if (widget()->isEnabled()) {
+            names << pressAction();
+        }
+        return names + QAccessibleWidget::actionNames();
+    }
+
+    void doAction(const QString& actionName) override {
+        if (BehindModalBox(widget()) || !widget()->isEnabled()) {
+            return;
+        }
+        if (actionName == pressAction()) {
+            Button().animateClick();
+        } else {
+            QAccessibleWidget::doAction(actionName);
+        }
+    }
+
+    QStringList keyBindingsForAction(const QString& /*actionName*/) const override { return {}; }
+
+private:
+    QAbstractButton& Button() const { return *static_cast<QAbstractButton*>(widget()); }
+
+    // "&&" is a literal ampersand; a single one marks the mnemonic and is not spoken.
+    static QString WithoutMnemonic(const QString& text) {
+        QString spoken;
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            if (text[i] == u'&' && i + 1 < text.size()) {
+                ++i;
+            }
+            spoken += text[i];
+        }
+        return spoken;
+    }
+};
+
 } // namespace
 
 void InstallAccessibility() {
@@ -159,25 +230,6 @@ QAccessibleInterface* NewLabelAccessible(QLabel* label) {
     return new LabelAccessible(label);
 }
 
-UserAction::UserAction(TComponent* formOrControl) {
-    auto* form = dynamic_cast<TForm*>(formOrControl);
-    if (form == nullptr && formOrControl != nullptr) {
-        form = dynamic_cast<TForm*>(formOrControl->Owner());
-    }
-    if (form == nullptr || form->ActionWatcher == nullptr) {
-        return;
-    }
-    watcher_ = form->ActionWatcher;
-    if (watcher_->depth_++ == 0 && watcher_->Listening()) {
-        watcher_->watching_ = true;
-        DispatchEvent([watcher = watcher_] { watcher->BeforeAction(); });
-    }
-}
-
-UserAction::~UserAction() {
-    if (watcher_ == nullptr || --watcher_->depth_ != 0 || !watcher_->watching_) {
-        return;
-    }
-    watcher_->watching_ = false;
-    DispatchEvent([watcher = watcher_] { watcher->AfterAction(); });
+QAccessibleInterface* NewButtonAccessible(QAbstractButton* button) {
+    return new ButtonAccessible(button);
 }

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QAccessible>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -13,8 +15,7 @@
 #include <vector>
 
 #include "FreeComponent.h"
-#include "vcl/Accessibility.h"
-#include "vcl/Announcer.h"
+#include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
 #include "vcl/StdCtrls.h"
@@ -33,7 +34,19 @@ void Press(const TControl* control) {
     Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
-// A shown form with a clickable image beside one without a handler, and a label.
+// Every action that the control's face and those of its descendants list.
+QStringList ActionsInTree(QAccessibleInterface* face) {
+    QStringList names;
+    if (QAccessibleActionInterface* action = face->actionInterface()) {
+        names += action->actionNames();
+    }
+    for (int i = 0; i < face->childCount(); ++i) {
+        names += ActionsInTree(face->child(i));
+    }
+    return names;
+}
+
+// A shown form with a clickable image beside one without a handler, a label and an OK button.
 class AccessibleFormTest : public ::testing::Test {
 protected:
     AccessibleFormTest() : form(new TForm(Application)) {
@@ -44,6 +57,10 @@ protected:
         other->SetBounds(70, 10, 50, 50);
         label = new TLabel(form.get());
         label->SetBounds(10, 70, 200, 60);
+        button = new TBitBtn(form.get());
+        button->SetBounds(10, 140, 100, 30);
+        button->SetKind(bkOK);
+        button->OnClick = [this](TObject* sender) { clicks.push_back(sender); };
         form->SetBounds(0, 0, 300, 200);
         form->SetCaption("Scores - 0");
         form->Show();
@@ -56,6 +73,7 @@ protected:
     TImage* clickable;
     TImage* other;
     TLabel* label;
+    TBitBtn* button;
     QWindow* window;
     std::vector<TObject*> clicks;
 };
@@ -97,6 +115,57 @@ TEST_F(AccessibleFormTest, AnImageWithAClickHandlerIsPressedLikeAClick) {
     EXPECT_EQ(clicks.size(), 1U);
 }
 
+// The button's press is Qt's own: it goes down and clicks as it comes up, a moment later.
+TEST_F(AccessibleFormTest, TheButtonIsPressedAsQtPressesItsButtons) {
+    QAccessibleInterface* face = Accessible(button);
+    EXPECT_EQ(face->role(), QAccessible::PushButton);
+    EXPECT_EQ(face->text(QAccessible::Name), "OK");
+    EXPECT_EQ(Actions(button), (QStringList{QAccessibleActionInterface::pressAction(),
+                                            QAccessibleActionInterface::setFocusAction()}));
+    Press(button);
+    EXPECT_TRUE(face->state().pressed);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !clicks.empty(); }, 2000));
+    EXPECT_EQ(clicks, std::vector<TObject*>{button});
+    EXPECT_FALSE(face->state().pressed);
+
+    button->SetEnabled(false);
+    EXPECT_TRUE(Actions(button).isEmpty());
+    Press(button);
+    QTest::qWait(300);
+    EXPECT_EQ(clicks.size(), 1U);
+}
+
+// While a modal box is open, nothing behind it offers an action or acts on one, as a mouse and
+// the keyboard cannot reach it; the box's own button works, and afterwards all is as before.
+TEST_F(AccessibleFormTest, NothingBehindAModalBoxOffersOrRunsAnAction) {
+    QMessageBox box(QMessageBox::Critical, "Scores", "Out of memory.", QMessageBox::Ok);
+    box.setWindowModality(Qt::ApplicationModal);
+    box.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
+    QAccessibleInterface* frame = QAccessible::queryAccessibleInterface(form->Handle());
+    EXPECT_EQ(ActionsInTree(frame), QStringList{});
+    for (const TControl* control :
+         {static_cast<TControl*>(clickable), static_cast<TControl*>(button)}) {
+        Press(control);
+        for (const QString& action : {QAccessibleActionInterface::setFocusAction(),
+                                      QAccessibleActionInterface::toggleAction()}) {
+            Accessible(control)->actionInterface()->doAction(action);
+        }
+    }
+    QTest::qWait(300); // past the click that a pressed button would make
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_FALSE(button->Handle()->hasFocus());
+
+    QAccessibleInterface* ok = QAccessible::queryAccessibleInterface(box.button(QMessageBox::Ok));
+    ASSERT_TRUE(
+        ok->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    ok->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(QTest::qWaitFor([&box] { return !box.isVisible(); }, 2000));
+    EXPECT_EQ(ActionsInTree(frame), (QStringList{QAccessibleActionInterface::pressAction(),
+                                                 QAccessibleActionInterface::pressAction(),
+                                                 QAccessibleActionInterface::setFocusAction()}));
+}
+
 // A screen reader may try a mouse click (twice), give it up, press, and then see its mouse clicks
 // arrive: clicks on the same image right after a press are dropped, and nothing else is.
 TEST_F(AccessibleFormTest, LateMouseClicksRightAfterAPressAreThePressItself) {
@@ -129,49 +198,6 @@ TEST_F(AccessibleFormTest, TheLabelOffersItsText) {
     int end = -1;
     EXPECT_EQ(text->textAtOffset(10, QAccessible::WordBoundary, &start, &end), "You");
     EXPECT_EQ(text->selectionCount(), 0);
-}
-
-// Counts the actions a watcher is told of.
-class CountingWatcher : public TActionWatcher {
-public:
-    bool Listening() const override { return listening; }
-    void BeforeAction() override { log += "("; }
-    void AfterAction() override { log += ")"; }
-
-    bool listening = true;
-    std::string log;
-};
-
-// Each click and each key the preview takes is one action; a click run inside a key's handler
-// belongs to the key, and nothing is told while the watcher does not listen.
-TEST_F(AccessibleFormTest, TheWatcherHearsOfEachUserActionOnce) {
-    CountingWatcher watcher;
-    form->ActionWatcher = &watcher;
-    form->SetKeyPreview(true);
-    form->OnKeyPress = [this](TObject*, char32_t&) { clickable->Click(); };
-    ClickAt(QPoint(30, 30));
-    Press(clickable);
-    QTest::keyClick(window, 'a');
-    EXPECT_EQ(watcher.log, "()()()");
-    EXPECT_EQ(clicks.size(), 3U);
-
-    watcher.listening = false;
-    ClickAt(QPoint(30, 30));
-    EXPECT_EQ(watcher.log, "()()()");
-    form->ActionWatcher = nullptr;
-}
-
-TEST(AnnouncerTest, MessagesReachTheListenerInOrderAndNothingWithoutOne) {
-    const std::unique_ptr<TAnnouncer, FreeComponent> announcer(new TAnnouncer(nullptr));
-    EXPECT_FALSE(announcer->Listening()); // no screen reader on the offscreen platform
-    announcer->Announce("unheard");
-    std::vector<std::string> heard;
-    announcer->OnAnnounce = [&heard](const std::string& message) { heard.push_back(message); };
-    EXPECT_TRUE(announcer->Listening());
-    for (const char* message : {"one", "two", "three", "four", "five"}) {
-        announcer->Announce(message);
-    }
-    EXPECT_EQ(heard, (std::vector<std::string>{"one", "two", "three", "four", "five"}));
 }
 
 } // namespace
