@@ -18,13 +18,14 @@ play_packages=(
 
 # Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
 # and checking it (hardening-check comes with devscripts; the reproducibility check shows
-# differences with diffoscope when that is installed); the screen reader, its bus and an AT-SPI
-# client for the accessibility tests.
+# differences with diffoscope when that is installed); the icon loaders of GTK desktops; the
+# screen reader, its bus and an AT-SPI client for the accessibility tests.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   xvfb xdotool x11-utils openbox
   weston
   desktop-file-utils appstream appstream-compose dpkg-dev file groff-base
+  librsvg2-common gir1.2-gdkpixbuf-2.0
   build-essential reuse debhelper lintian devscripts autopkgtest
   strace
   libx11-dev clang libclang-rt-dev llvm
