@@ -83,6 +83,9 @@ packages_needed
 root=$(mktemp -d "$cache/root-$release.XXXXXX")
 chmod 0755 "$root" # apt downloads as its own user, which must reach the root's folders
 tar -C "$root" -xf "$tarball"
+# The root is a mount point of its own, as a machine's root is: tools that make a mount
+# namespace of the system (autopkgtest's throwaway root, for one) need that.
+mount_in_root . --bind "$root"
 mount_in_root proc -t proc proc
 mount_in_root sys --rbind /sys
 mount --make-rslave "$root/sys"
