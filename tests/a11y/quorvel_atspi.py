@@ -227,10 +227,16 @@ def told_dealt(table):
     return "New deal. Ready. " + hands(table)
 
 
+# Keys sent by their keycode on the X display's keyboard (the PC keyboard's, which Xvfb loads):
+# xdotool's own look-up of F1 in newer keyboard data finds it on a level that needs Alt, and
+# sends Alt+F1.
+KEYCODES = {"F1": "67"}
+
+
 def key(*names):
     """Types the keys by XTEST, as a keyboard would, one after the other without waiting for the
     game (xdotool's 12 ms apart)."""
-    subprocess.run(["xdotool", "key", *names], check=True)
+    subprocess.run(["xdotool", "key", *(KEYCODES.get(name, name) for name in names)], check=True)
 
 
 def run(main):
