@@ -4,17 +4,20 @@
 #include "app/Startup.h"
 
 #include "AppId.h"
+#include "ui/Settings.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
-int RunQuorvel(const std::function<void(TForm2&)>& onCreated) {
+int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& onCreated) {
     TApplication application;
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
         Application->CreateForm(Form2);
+        // Before the window is first shown, so that its first frame already has the marks.
+        Form2->SetColourMarks(options.colourMarks.value_or(ReadSettings().ColourMarks));
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

@@ -4,11 +4,18 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class TForm2;
 
-// The program's start-up: the application object, its title, desktop name and icon, the main
-// window, and the message loop until the window is closed. An exception that escapes is shown
-// in the standard error box. onCreated runs once the main window exists, before the loop; the
-// start-up measurements use it, the program passes nothing.
-int RunQuorvel(const std::function<void(TForm2&)>& onCreated = {});
+// What the command line asks of this run, over the saved settings; nothing of it is saved.
+struct StartOptions {
+    std::optional<bool> colourMarks;
+};
+
+// The program's start-up: the application object, its title, desktop name and icon, the
+// player's settings, the main window, and the message loop until the window is closed. An
+// exception that escapes is shown in the standard error box. onCreated runs once the main window
+// exists, before the loop; the start-up measurements use it, the program passes nothing.
+int RunQuorvel(const StartOptions& options = {},
+               const std::function<void(TForm2&)>& onCreated = {});

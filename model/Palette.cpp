@@ -30,3 +30,8 @@ std::string CardSpokenName(int colorIndex, int number) {
 TColor CardTextColor(int colorIndex) {
     return colorIndex == 0 ? clWhite : clBlack;
 }
+
+TColor ClearFaceTextColor(int colorIndex) {
+    const TColor face = CardFaceColor(colorIndex);
+    return face == clBlack || face == clBlue || face == clPurple ? clWhite : clBlack;
+}

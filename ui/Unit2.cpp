@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Random.h"
 #include "model/Slots.h"
+#include "ui/ContextMenu.h"
 #include "ui/Narration.h"
 
 TForm2* Form2 = nullptr;
@@ -83,7 +84,8 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     btnOK->SetBounds(80, 396, 393, 33);
     btnOK->SetKind(bkOK);
     btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
-    new TNarration(this); // owned by the form
+    SetPopupMenu(NewContextMenu(*this)); // owned by the form
+    new TNarration(this);                // owned by the form
 
     RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
@@ -102,5 +104,22 @@ void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
     const int slot = SlotOfKey(Key);
     if (slot >= 0 && Player != nullptr && Player->Card[slot] != nullptr) {
         imgCardClick(Player->Card[slot]->Image);
+    }
+}
+
+void TForm2::SetColourMarks(bool on) {
+    if (on == colourMarks_) {
+        return;
+    }
+    colourMarks_ = on;
+    for (const TPlayer* hand : {Player, Rival}) {
+        if (hand == nullptr) {
+            continue;
+        }
+        for (TCard* card : hand->Card) {
+            if (card != nullptr) {
+                card->Draw();
+            }
+        }
     }
 }

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
+#include <QPolygon>
 #include <QRawFont>
 #include <QString>
 #include <QWidget>
@@ -136,6 +138,45 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     painter.fillRect(QRect(x1, y2 - 1, area.width(), 1), pen);
     painter.fillRect(QRect(x1, y1, 1, area.height()), pen);
     painter.fillRect(QRect(x2 - 1, y1, 1, area.height()), pen);
+    painter.end();
+    repaint_.update();
+}
+
+namespace {
+
+// A painter for a smoothed shape in the brush, outlined in the pen only when that differs.
+void SetUpShape(QPainter& painter, const TBrush& brush, const TPen& pen) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(ToQColor(brush.Color));
+    if (pen.Color == brush.Color) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        painter.setPen(QPen(ToQColor(pen.Color), 1));
+    }
+}
+
+} // namespace
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& point : points) {
+        polygon.append(QPoint(point.X, point.Y));
+    }
+    QPainter painter(&picture_);
+    SetUpShape(painter, Brush, Pen);
+    painter.drawPolygon(polygon);
+    painter.end();
+    repaint_.update();
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    QPainter painter(&picture_);
+    SetUpShape(painter, Brush, Pen);
+    painter.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
     painter.end();
     repaint_.update();
 }

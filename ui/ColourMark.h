@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class TCanvas;
+
+// The mark that names a card's colour without colour, one shape for each of the eight: circle
+// (black), square (blue), triangle (lime), diamond (aqua), heart (red), star (purple), plus
+// (yellow), hourglass (white); any other index is a white card. Drawn in the canvas's brush
+// colour, in the square of `size` pixels whose top-left corner is (left, top).
+void DrawColourMark(TCanvas& canvas, int colorIndex, int left, int top, int size);

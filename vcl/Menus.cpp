@@ -1,0 +1,91 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include "Menus.h"
+
+#include <QAction>
+#include <QMenu>
+
+#include "Accessibility.h"
+#include "Forms.h"
+
+TMenuItem::TMenuItem(TPopupMenu* Owner) : TComponent(Owner), action_(std::make_unique<QAction>()) {
+    QObject::connect(action_.get(), &QAction::triggered, [this] {
+        if (OnClick) {
+            const UserAction action(this->Owner()->Owner()); // the menu's form
+            DispatchEvent([this] { OnClick(this); });
+        }
+    });
+    Owner->Handle()->addAction(action_.get());
+}
+
+// Deleting the action takes it out of the menu.
+TMenuItem::~TMenuItem() = default;
+
+std::string TMenuItem::Caption() const {
+    return action_->text().toStdString();
+}
+void TMenuItem::SetCaption(const std::string& caption) {
+    action_->setText(QString::fromStdString(caption));
+}
+bool TMenuItem::AutoCheck() const {
+    return action_->isCheckable();
+}
+void TMenuItem::SetAutoCheck(bool autoCheck) {
+    action_->setCheckable(autoCheck);
+}
+bool TMenuItem::Checked() const {
+    return action_->isChecked();
+}
+// Setting the check mark is not choosing the item: OnClick does not run.
+void TMenuItem::SetChecked(bool checked) {
+    action_->setChecked(checked);
+}
+
+void TMenuItem::Click() {
+    action_->trigger();
+}
+
+namespace {
+
+// The menu as the toolkit draws and reads it. A click outside closes it and goes no further:
+// the card or button under the pointer must not take it as its own press.
+std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
+    auto menu = std::make_unique<QMenu>(parent);
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    return menu;
+}
+
+} // namespace
+
+// The menu is a child of the form's window, so that the window system keeps it above it.
+TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), menu_(NewMenu(Owner->Handle())) {}
+
+// The items go before their menu.
+TPopupMenu::~TPopupMenu() {
+    DestroyComponents();
+}
+
+TMenuItem* TPopupMenu::Add(const std::string& caption) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(caption);
+    return item;
+}
+
+void TPopupMenu::Popup(int X, int Y, bool fromKeyboard) {
+    if (OnPopup) {
+        DispatchEvent([this] { OnPopup(this); });
+    }
+    menu_->popup(QPoint(X, Y));
+    if (fromKeyboard && !menu_->actions().isEmpty()) {
+        menu_->setActiveAction(menu_->actions().front());
+    }
+}
+
+bool TPopupMenu::IsOpen() const {
+    return menu_->isVisible();
+}
+
+void TPopupMenu::Close() {
+    menu_->close();
+}
