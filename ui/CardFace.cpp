@@ -80,8 +80,7 @@ void TCard::Draw() {
     canvas->TextOut((w - tw) / 2, (h - th) / 2, number);
 
     if (clear) {
-        canvas->Brush.Color = ink;
-        DrawColourMark(*canvas, ColorIndex, w / 12, w / 12, w * 2 / 9);
+        DrawColourMark(*canvas, ColorIndex, ink, face, w / 12, w / 12, w * 2 / 9);
     }
 
     Image->SetVisible(true);
