@@ -21,9 +21,13 @@ QString FilePath() {
 const QString colourMarksKey = QStringLiteral("ColourMarks");
 
 // Only the two values the game writes count; anything else (a number, a list, a word) is taken
-// for no value, where QVariant would take most words for true.
+// for no value, where QVariant would take most words for true. A file this process wrote itself
+// is read from QSettings' cache, which keeps the value's own type.
 bool ReadFlag(const QSettings& settings, const QString& key, bool fallback) {
     const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
     if (value.typeId() != QMetaType::QString) {
         return fallback;
     }
