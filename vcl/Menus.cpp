@@ -16,11 +16,13 @@ TMenuItem::TMenuItem(TPopupMenu* Owner) : TComponent(Owner), action_(std::make_u
             DispatchEvent([this] { OnClick(this); });
         }
     });
-    Owner->Handle()->addAction(action_.get());
+    Owner->AddItem(this);
 }
 
-// Deleting the action takes it out of the menu.
-TMenuItem::~TMenuItem() = default;
+// Deleting the action takes it out of the toolkit's menu.
+TMenuItem::~TMenuItem() {
+    static_cast<TPopupMenu*>(Owner())->RemoveItem(this);
+}
 
 std::string TMenuItem::Caption() const {
     return action_->text().toStdString();
@@ -58,12 +60,33 @@ std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
 
 } // namespace
 
-// The menu is a child of the form's window, so that the window system keeps it above it.
-TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), menu_(NewMenu(Owner->Handle())) {}
+TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), form_(Owner) {}
 
 // The items go before their menu.
 TPopupMenu::~TPopupMenu() {
     DestroyComponents();
+}
+
+// The menu is a child of the form's window, so that the window system keeps it above it.
+QMenu* TPopupMenu::Handle() const {
+    if (!menu_) {
+        menu_ = NewMenu(form_->Handle());
+        for (TMenuItem* item : items_) {
+            menu_->addAction(item->Handle());
+        }
+    }
+    return menu_.get();
+}
+
+void TPopupMenu::AddItem(TMenuItem* item) {
+    items_.push_back(item);
+    if (menu_) {
+        menu_->addAction(item->Handle());
+    }
+}
+
+void TPopupMenu::RemoveItem(TMenuItem* item) {
+    std::erase(items_, item);
 }
 
 TMenuItem* TPopupMenu::Add(const std::string& caption) {
@@ -76,16 +99,19 @@ void TPopupMenu::Popup(int X, int Y, bool fromKeyboard) {
     if (OnPopup) {
         DispatchEvent([this] { OnPopup(this); });
     }
-    menu_->popup(QPoint(X, Y));
-    if (fromKeyboard && !menu_->actions().isEmpty()) {
-        menu_->setActiveAction(menu_->actions().front());
+    QMenu* menu = Handle();
+    menu->popup(QPoint(X, Y));
+    if (fromKeyboard && !menu->actions().isEmpty()) {
+        menu->setActiveAction(menu->actions().front());
     }
 }
 
 bool TPopupMenu::IsOpen() const {
-    return menu_->isVisible();
+    return menu_ && menu_->isVisible();
 }
 
 void TPopupMenu::Close() {
-    menu_->close();
+    if (menu_) {
+        menu_->close();
+    }
 }

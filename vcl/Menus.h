@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "Classes.h"
 
@@ -60,8 +61,16 @@ public:
     // Runs just before the menu opens, to bring the items up to date.
     TNotifyEvent OnPopup;
 
-    QMenu* Handle() const { return menu_.get(); }
+    // The toolkit's menu, made when it is first needed: a window that never asks for its menu
+    // does not pay for it at start.
+    QMenu* Handle() const;
 
 private:
-    std::unique_ptr<QMenu> menu_;
+    friend class TMenuItem;
+    void AddItem(TMenuItem* item);
+    void RemoveItem(TMenuItem* item);
+
+    TForm* form_;
+    std::vector<TMenuItem*> items_; // owned as components, in the menu's order
+    mutable std::unique_ptr<QMenu> menu_;
 };

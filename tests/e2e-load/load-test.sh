@@ -69,7 +69,8 @@ xvfb=$!
 poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n 1 "$work/display")"
 
-"$program" >"$work/program.log" 2>&1 &
+# Its settings from a folder of its own, never the tester's: the faces as they are by default.
+XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
 find_window() {
