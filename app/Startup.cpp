@@ -16,8 +16,10 @@ int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& 
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
         Application->CreateForm(Form2);
-        // Before the window is first shown, so that its first frame already has the marks.
-        Form2->SetColourMarks(options.colourMarks.value_or(ReadSettings().ColourMarks));
+        // Before the window is first shown, so that its first frame already has the marks. The
+        // command line's choice spares reading the file.
+        Form2->SetColourMarks(options.colourMarks ? *options.colourMarks
+                                                  : ReadSettings().ColourMarks);
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);
