@@ -99,6 +99,7 @@ void DrawFaces(benchmark::State& state, TForm* form) {
         card.ColorIndex = i % colors;
         card.Number = i % 10 + 1;
         card.Draw();
+        image->Canvas()->Flush(); // as the repaint that follows every draw does
         ++i;
     }
     QCoreApplication::processEvents();

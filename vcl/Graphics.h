@@ -56,8 +56,11 @@ struct TPoint {
     int Y = 0;
 };
 
+class QPainter;
+
 // Draws on an image's picture in the picture's own (logical) pixels. The brush, pen and font
-// keep their values between calls.
+// keep their values between calls. Successive drawing calls share one painter on the picture,
+// which Flush ends: opening a painter costs about as much as filling the whole picture.
 class TCanvas {
 public:
     // picture is owned by the control; repaint is the widget shown with it.
@@ -84,8 +87,17 @@ public:
     // (x, y) is the top-left of the text cell, whose background is filled with the brush colour.
     void TextOut(int x, int y, const std::string& text);
 
+    // Ends the drawing in progress, so that the picture holds all that was drawn; the control
+    // calls it before it shows the picture or replaces it.
+    void Flush();
+
 private:
     const QFont& CurrentFont() const;
+    // The painter of the drawing in progress, begun on the first call after a flush, with the
+    // state every call sets for itself reset.
+    QPainter& Painter();
+
+    std::unique_ptr<QPainter> painter_;
 
     QImage& picture_;
     QWidget& repaint_;
