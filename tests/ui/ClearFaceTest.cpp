@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
 
 #include <algorithm>
@@ -45,21 +47,25 @@ QRgb Rgb(TColor color) {
     return ToQColor(color).rgb();
 }
 
-// A face as it has always been drawn: the face colour filled, the number centred over it in the
-// cards' serif at half the face's height, on a picture of its own.
-QImage PlainFace(TForm& form, int color, int number) {
-    auto* image = new TImage(&form);
-    image->SetBounds(0, 0, 73, 105);
-    TCanvas* canvas = image->Canvas();
-    canvas->Brush.Color = CardFaceColor(color);
-    canvas->Pen.Color = CardFaceColor(color);
-    canvas->Rectangle(0, 0, 73, 105);
-    canvas->Font = {"Times New Roman", 105 / 2, CardTextColor(color)};
-    const std::string text = std::to_string(number);
-    canvas->TextOut((73 - canvas->TextWidth(text)) / 2, (105 - canvas->TextHeight(text)) / 2, text);
-    QImage face = Face(image);
-    image->Free();
-    return face;
+// A face as it has always been drawn, straight onto a picture with Qt as the canvas did it, a
+// painter for each step: the picture made white, the face colour filled, then the number's cell
+// filled and the number written in it, centred, in the cards' serif at half the face's height.
+QImage PlainFace(int color, int number) {
+    QImage picture(73, 105, QImage::Format_RGB32);
+    picture.fill(Qt::white);
+    const QColor face = ToQColor(CardFaceColor(color));
+    QPainter(&picture).fillRect(picture.rect(), face);
+    const QFont font = ToQFont({"Times New Roman", 105 / 2, clBlack});
+    const QFontMetrics metrics(font);
+    const QString text = QString::number(number);
+    const int x = (73 - metrics.horizontalAdvance(text)) / 2;
+    const int y = (105 - metrics.height()) / 2;
+    QPainter painter(&picture);
+    painter.fillRect(QRect(x, y, metrics.horizontalAdvance(text), metrics.height()), face);
+    painter.setFont(font);
+    painter.setPen(ToQColor(CardTextColor(color)));
+    painter.drawText(QPoint(x, y + metrics.ascent()), text);
+    return picture;
 }
 
 testing::AssertionResult SamePicture(const QImage& a, const QImage& b) {
@@ -79,7 +85,6 @@ testing::AssertionResult SamePicture(const QImage& a, const QImage& b) {
 // With the marks off, every face of every colour and number is pixel for pixel the face as it
 // has always been drawn, resting and lifted, and again after the marks were on for a while.
 TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsAsItAlwaysWas) {
-    const std::unique_ptr<TForm, FreeComponent> references(new TForm(Application));
     for (int color = 0; color < 8; ++color) {
         SCOPED_TRACE("colour " + std::to_string(color));
         Hand mine;
@@ -93,10 +98,10 @@ TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsAsItAlwaysWas) {
         const auto expectPlainFaces = [&](const char* when) {
             SCOPED_TRACE(when);
             for (int slot = 0; slot < 5; ++slot) {
-                EXPECT_TRUE(SamePicture(Face(PlayerImage(slot)),
-                                        PlainFace(*references, color, mine[slot].number)));
-                EXPECT_TRUE(SamePicture(Face(RivalImage(slot)),
-                                        PlainFace(*references, color, theirs[slot].number)));
+                EXPECT_TRUE(
+                    SamePicture(Face(PlayerImage(slot)), PlainFace(color, mine[slot].number)));
+                EXPECT_TRUE(
+                    SamePicture(Face(RivalImage(slot)), PlainFace(color, theirs[slot].number)));
             }
         };
         expectPlainFaces("dealt");
@@ -104,7 +109,7 @@ TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsAsItAlwaysWas) {
         ASSERT_TRUE(Player().Card[2]->Selected);
         expectPlainFaces("one lifted");
         form->SetColourMarks(true);
-        EXPECT_FALSE(SamePicture(Face(PlayerImage(2)), PlainFace(*references, color, 3)));
+        EXPECT_FALSE(SamePicture(Face(PlayerImage(2)), PlainFace(color, 3)));
         form->SetColourMarks(false);
         expectPlainFaces("marks on and off again");
     }
