@@ -4,18 +4,22 @@
 #include "app/Startup.h"
 
 #include "AppId.h"
+#include "ui/Settings.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
 
-int RunQuorvel(std::vector<std::string> toolkitArguments,
-               const std::function<void(TForm2&)>& onCreated) {
-    TApplication application(std::move(toolkitArguments));
+int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& onCreated) {
+    TApplication application(options.toolkitArguments);
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
         Application->CreateForm(Form2);
+        // Before the window is first shown, so that its first frame already has the marks. The
+        // command line's choice spares reading the file.
+        Form2->SetColourMarks(options.colourMarks ? *options.colourMarks
+                                                  : ReadSettings().ColourMarks);
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

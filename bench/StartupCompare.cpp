@@ -8,6 +8,9 @@
 // The harness also reports its CPU time by then, which other processes on a busy machine
 // disturb less, and its peak resident memory (VmHWM). The order alternates game-bare,
 // bare-game, and each pair runs back to back, so that a drift of the machine falls on both.
+// Both read their configuration from a private folder, never the tester's: the game finds a
+// settings file there with the colour marks off, which it reads as every start with one does;
+// given "no-settings" after the number of runs, the folder stays empty, as on a first start.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,6 +20,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -124,13 +128,42 @@ double PairedRatio(const Series& game, const Series& bare, double Sample::*field
 
 } // namespace
 
+// A configuration folder of the measurement's own, removed when it ends.
+class PrivateConfig {
+public:
+    explicit PrivateConfig(bool withSettings) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "quorvel-startup-XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) {
+            return;
+        }
+        folder_ = pattern;
+        setenv("XDG_CONFIG_HOME", folder_.c_str(), 1);
+        if (withSettings) {
+            std::filesystem::create_directory(folder_ / "quorvel");
+            std::ofstream(folder_ / "quorvel" / "Quorvel.conf") << "[General]\nColourMarks=false\n";
+        }
+    }
+    ~PrivateConfig() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    PrivateConfig(const PrivateConfig&) = delete;
+    PrivateConfig& operator=(const PrivateConfig&) = delete;
+
+private:
+    std::filesystem::path folder_;
+};
+
 int main(int argc, char** argv) {
     const int runs = argc > 1 ? std::atoi(argv[1]) : 60;
-    if (runs < 1) {
-        std::fprintf(stderr, "usage: %s [runs of each, default 60]\n", argv[0]);
+    const bool withSettings = argc <= 2 || std::string(argv[2]) != "no-settings";
+    if (runs < 1 || (argc > 2 && withSettings)) {
+        std::fprintf(stderr, "usage: %s [runs of each, default 60 [no-settings]]\n", argv[0]);
         return 2;
     }
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const PrivateConfig config(withSettings);
     const std::filesystem::path here =
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     Series game{"quorvel", (here / "startup-quorvel").string(), {}};
@@ -148,8 +181,9 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("start-up to the first frame, offscreen platform, %d runs of each, alternated\n",
-                runs);
+    std::printf(
+        "start-up to the first frame, offscreen platform, %d runs of each, alternated, %s\n", runs,
+        withSettings ? "a settings file with the colour marks off" : "no settings file");
     std::printf("%-22s %14s %14s %14s\n", "median", "wall ms", "CPU ms", "peak RSS kB");
     for (const Series* series : {&game, &bare}) {
         std::printf("%-22s %14.2f %14.2f %14.0f\n", series->name,

@@ -11,5 +11,5 @@
 // no such switch; this harness links the same start-up.
 int main() {
     std::optional<FirstPaintProbe> probe;
-    return RunQuorvel({"quorvel"}, [&probe](TForm2& form) { probe.emplace(*form.Handle()); });
+    return RunQuorvel({}, [&probe](TForm2& form) { probe.emplace(*form.Handle()); });
 }

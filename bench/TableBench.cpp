@@ -8,6 +8,10 @@
 // CardFaceFloor   The same fill and centred number painted straight onto a QImage with one
 //                 QPainter, in the very font the card resolves to (measured once, outside the
 //                 loop).
+// ClearFace       TCard::Draw as CardFace, with colour marks on: the card's image on the game's
+//                 window, whose setting is on.
+// ClearFaceFloor  The clear face painted straight onto a QImage with one QPainter: the fill, the
+//                 light faces' outline, the centred number and a smoothed ten-cornered mark.
 // Round           A click on the player's first card in hand, OK, OK, each delivered through the
 //                 window as a user's click is (hit test, the game's handler, its card draws, label
 //                 and caption), each followed by the event processing that paints the dirty areas
@@ -29,6 +33,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -80,9 +85,9 @@ bool ShowAndWait(TForm& form) {
     return QTest::qWaitForWindowExposed(form.Handle()->windowHandle());
 }
 
-void CardFace(benchmark::State& state) {
-    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
-    auto* image = new TImage(form.get());
+// Draws one card over and over on an image of the form.
+void DrawFaces(benchmark::State& state, TForm* form) {
+    auto* image = new TImage(form);
     image->SetBounds(0, 0, cardWidth, cardHeight);
     if (!ShowAndWait(*form)) {
         state.SkipWithError("the window was not exposed");
@@ -94,11 +99,24 @@ void CardFace(benchmark::State& state) {
         card.ColorIndex = i % colors;
         card.Number = i % 10 + 1;
         card.Draw();
+        image->Canvas()->Flush(); // as the repaint that follows every draw does
         ++i;
     }
     QCoreApplication::processEvents();
 }
+
+void CardFace(benchmark::State& state) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    DrawFaces(state, form.get());
+}
 BENCHMARK(CardFace);
+
+void ClearFace(benchmark::State& state) {
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    form->SetColourMarks(true);
+    DrawFaces(state, form.get());
+}
+BENCHMARK(ClearFace);
 
 void CardFaceFloor(benchmark::State& state) {
     QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
@@ -126,6 +144,51 @@ void CardFaceFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(picture.constBits());
 }
 BENCHMARK(CardFaceFloor);
+
+void ClearFaceFloor(benchmark::State& state) {
+    QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
+    const QFont font = ToQFont({"Times New Roman", cardHeight / 2, clBlack});
+    const QFontMetrics metrics(font);
+    std::array<QColor, colors> faces;
+    std::array<QColor, colors> inks;
+    for (int c = 0; c < colors; ++c) {
+        faces[c] = ToQColor(CardFaceColor(c));
+        inks[c] = ToQColor(ClearFaceTextColor(c));
+    }
+    const QPolygon star({{14, 6},
+                         {16, 12},
+                         {22, 12},
+                         {17, 16},
+                         {19, 21},
+                         {14, 18},
+                         {9, 21},
+                         {11, 16},
+                         {6, 12},
+                         {12, 12}});
+    int i = 0;
+    for (auto _ : state) {
+        const int c = i % colors;
+        const QString number = QString::number(i % 10 + 1);
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), faces[c]);
+        if (inks[c] == Qt::black) {
+            painter.setPen(Qt::black);
+            painter.drawRect(0, 0, cardWidth - 1, cardHeight - 1);
+        }
+        painter.setFont(font);
+        painter.setPen(inks[c]);
+        const int x = (cardWidth - metrics.horizontalAdvance(number)) / 2;
+        const int y = (cardHeight - metrics.height()) / 2 + metrics.ascent();
+        painter.drawText(QPoint(x, y), number);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(inks[c]);
+        painter.drawPolygon(star);
+        ++i;
+    }
+    benchmark::DoNotOptimize(picture.constBits());
+}
+BENCHMARK(ClearFaceFloor);
 
 // A shown game window with a fixed deal, driven by clicks through its window.
 class Table {

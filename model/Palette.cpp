@@ -26,3 +26,8 @@ const char* CardColorName(int colorIndex) {
 TColor CardTextColor(int colorIndex) {
     return colorIndex == 0 ? clWhite : clBlack;
 }
+
+TColor ClearFaceTextColor(int colorIndex) {
+    const TColor face = CardFaceColor(colorIndex);
+    return face == clBlack || face == clBlue || face == clPurple ? clWhite : clBlack;
+}

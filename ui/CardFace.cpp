@@ -7,6 +7,8 @@
 #include "model/CardName.h"
 #include "model/Palette.h"
 #include "model/Slots.h"
+#include "ui/ColourMark.h"
+#include "ui/Unit2.h"
 #include "vcl/ExtCtrls.h"
 
 namespace {
@@ -34,10 +36,22 @@ void DescribeForScreenReaders(const TCard& card) {
     card.Image->SetAccessibleDescription(AccessibleDescription(card));
 }
 
+// Colour marks are a setting of the game's window; a card on any other form has plain faces.
+bool ShowsColourMarks(const TCard& card) {
+    const auto* form = dynamic_cast<const TForm2*>(card.Image->Owner());
+    return form != nullptr && form->ColourMarks();
+}
+
 } // namespace
 
 // A face is a solid block of the card's colour with its number centred in large type. It is
 // painted whole on every call, so a card never shows a stale picture.
+//
+// With colour marks on, the face is a clear one: the number is in a colour that stands out on
+// every face, a light face has a one-pixel outline in that colour, so that its edge stands out
+// against the window, and the mark of the card's colour stands in the top-left corner, clear of
+// the number, like a playing card's index. Everything is drawn in the picture's own pixels, so
+// on a scaled screen the mark is as sharp as the number.
 void TCard::Draw() {
     DescribeForScreenReaders(*this);
     if (!InHand) {
@@ -50,18 +64,24 @@ void TCard::Draw() {
     const int h = Image->Height();
 
     TCanvas* canvas = Image->Canvas();
+    const bool clear = ShowsColourMarks(*this);
     const TColor face = CardFaceColor(ColorIndex);
+    const TColor ink = clear ? ClearFaceTextColor(ColorIndex) : CardTextColor(ColorIndex);
     canvas->Brush.Color = face;
-    canvas->Pen.Color = face;
+    canvas->Pen.Color = clear && ink == clBlack ? clBlack : face;
     canvas->Rectangle(0, 0, w, h);
 
-    canvas->Font.Color = CardTextColor(ColorIndex);
+    canvas->Font.Color = ink;
     canvas->Font.Height = h / 2;
     canvas->Font.Name = "Times New Roman";
     const std::string number = std::to_string(Number);
     const int tw = canvas->TextWidth(number);
     const int th = canvas->TextHeight(number);
     canvas->TextOut((w - tw) / 2, (h - th) / 2, number);
+
+    if (clear) {
+        DrawColourMark(*canvas, ColorIndex, ink, face, w / 12, w / 12, w * 2 / 9);
+    }
 
     Image->SetVisible(true);
 }

@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Random.h"
 #include "model/Slots.h"
+#include "ui/ContextMenu.h"
 #include "ui/HowToPlay.h"
 #include "ui/Narration.h"
 
@@ -87,7 +88,8 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     btnOK->SetBounds(80, 396, 393, 33);
     btnOK->SetKind(bkOK);
     btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
-    new TNarration(this); // owned by the form
+    SetPopupMenu(NewContextMenu(*this)); // owned by the form
+    new TNarration(this);                // owned by the form
 
     RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }
@@ -115,5 +117,22 @@ void TForm2::FormKeyDown(TObject* /*Sender*/, unsigned short& Key, TShiftState S
     if (Key == VK_F1 && Shift == 0) {
         Key = 0;
         ShowHowToPlay(*this);
+    }
+}
+
+void TForm2::SetColourMarks(bool on) {
+    if (on == colourMarks_) {
+        return;
+    }
+    colourMarks_ = on;
+    for (const TPlayer* hand : {Player, Rival}) {
+        if (hand == nullptr) {
+            continue;
+        }
+        for (TCard* card : hand->Card) {
+            if (card != nullptr) {
+                card->Draw();
+            }
+        }
     }
 }

@@ -57,6 +57,12 @@ public:
     void FormKeyPress(TObject* Sender, char32_t& Key);
     void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
 
+    // Colour marks on the faces, each card's colour also named by a shape (ui/CardFace.cpp): off
+    // unless the player or the command line asks for them.
+    bool ColourMarks() const { return colourMarks_; }
+    // Turns the marks on or off, redrawing the dealt cards at once; the table stays as it is.
+    void SetColourMarks(bool on);
+
 private:
     friend struct TableInspector; // lets tests read the table's state
     friend class TNarration;      // reads the table to tell a screen reader of it
@@ -74,6 +80,8 @@ private:
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
+
+    bool colourMarks_ = false;
 };
 
 extern TForm2* Form2;

@@ -26,6 +26,7 @@ protected:
             return;
         }
         owner_.KeepPictureSharp();
+        owner_.FlushDrawing();
         QPainter painter(this);
         painter.drawImage(QPoint(0, 0), picture);
     }
@@ -78,11 +79,18 @@ TCanvas* TImage::Canvas() {
 // The picture has as many pixels as the control covers on the screen; all drawing is in the
 // control's own pixels. The canvas keeps referring to the same QImage object.
 void TImage::MakePicture() {
+    FlushDrawing();
     ImageWidget& widget = Widget();
     const qreal ratio = widget.devicePixelRatioF();
     widget.picture = QImage(widget.size() * ratio, QImage::Format_RGB32);
     widget.picture.setDevicePixelRatio(ratio);
     widget.picture.fill(Qt::white);
+}
+
+void TImage::FlushDrawing() {
+    if (canvas_) {
+        canvas_->Flush();
+    }
 }
 
 namespace {

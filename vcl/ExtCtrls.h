@@ -37,6 +37,8 @@ private:
     friend class ImageWidget;
     ImageWidget& Widget() const;
     void MakePicture();
+    // Ends the canvas's drawing in progress, before the picture is shown or made afresh.
+    void FlushDrawing();
     // Called at paint time: remakes the picture when the density changed since it was made.
     void KeepPictureSharp();
     // True for a mouse click that comes right after a press.

@@ -14,6 +14,7 @@
 class QWidget;
 class TActionWatcher;
 class TBitBtn;
+class TPopupMenu;
 class FormWindow;
 class KeyPreviewFilter;
 
@@ -39,6 +40,11 @@ public:
     // enabled; Enter is never a typed character.
     TBitBtn* DefaultButton() const { return defaultButton_; }
     void SetDefaultButton(TBitBtn* button) { defaultButton_ = button; }
+
+    // The menu a right-click anywhere in the window opens at the pointer, and the Menu key or
+    // Shift+F10 at the focused control; none by default. Not owned: a component of the form.
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu) { popupMenu_ = menu; }
 
     void Show();
     void Hide();
@@ -72,6 +78,7 @@ private:
     std::unique_ptr<FormWindow> window_;
     std::unique_ptr<KeyPreviewFilter> keyPreviewFilter_;
     TBitBtn* defaultButton_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
     bool keyPreview_ = false;
     bool shown_ = false;
     bool destroyed_ = false;

@@ -11,6 +11,8 @@
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
+#include <QPen>
+#include <QPolygon>
 #include <QRawFont>
 #include <QString>
 #include <QWidget>
@@ -109,6 +111,21 @@ TCanvas::TCanvas(QImage& picture, QWidget& repaint) : picture_(picture), repaint
 
 TCanvas::~TCanvas() = default;
 
+QPainter& TCanvas::Painter() {
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&picture_);
+        repaint_.update();
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setPen(Qt::NoPen);
+    painter_->setBrush(Qt::NoBrush);
+    return *painter_;
+}
+
+void TCanvas::Flush() {
+    painter_.reset();
+}
+
 const QFont& TCanvas::CurrentFont() const {
     if (!resolved_ || resolvedFor_.Name != Font.Name || resolvedFor_.Height != Font.Height) {
         resolved_ = std::make_unique<QFont>(ToQFont(Font));
@@ -122,22 +139,53 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
     if (x2 <= x1 || y2 <= y1) {
         return;
     }
-    QPainter painter(&picture_);
+    QPainter& painter = Painter();
     const QRect area(x1, y1, x2 - x1, y2 - y1);
     painter.fillRect(area, ToQColor(Brush.Color));
     // The one-pixel outline lies inside the area, on its outermost rows and columns.
-    const QColor pen = ToQColor(Pen.Color);
     if (Pen.Color == Brush.Color) {
-        painter.end();
-        repaint_.update();
         return;
     }
+    const QColor pen = ToQColor(Pen.Color);
     painter.fillRect(QRect(x1, y1, area.width(), 1), pen);
     painter.fillRect(QRect(x1, y2 - 1, area.width(), 1), pen);
     painter.fillRect(QRect(x1, y1, 1, area.height()), pen);
     painter.fillRect(QRect(x2 - 1, y1, 1, area.height()), pen);
-    painter.end();
-    repaint_.update();
+}
+
+namespace {
+
+// A painter for a smoothed shape in the brush, outlined in the pen only when that differs.
+void SetUpShape(QPainter& painter, const TBrush& brush, const TPen& pen) {
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(ToQColor(brush.Color));
+    if (pen.Color == brush.Color) {
+        painter.setPen(Qt::NoPen);
+    } else {
+        painter.setPen(QPen(ToQColor(pen.Color), 1));
+    }
+}
+
+} // namespace
+
+void TCanvas::Polygon(std::span<const TPoint> points) {
+    QPolygon polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const TPoint& point : points) {
+        polygon.append(QPoint(point.X, point.Y));
+    }
+    QPainter& painter = Painter();
+    SetUpShape(painter, Brush, Pen);
+    painter.drawPolygon(polygon);
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
+    if (x2 <= x1 || y2 <= y1) {
+        return;
+    }
+    QPainter& painter = Painter();
+    SetUpShape(painter, Brush, Pen);
+    painter.drawEllipse(QRect(x1, y1, x2 - x1, y2 - y1));
 }
 
 int TCanvas::TextWidth(const std::string& text) const {
@@ -157,11 +205,9 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const int width = TextWidth(text);
     const QFont& font = CurrentFont();
     const QFontMetrics metrics(font);
-    QPainter painter(&picture_);
+    QPainter& painter = Painter();
     painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));
-    painter.end();
-    repaint_.update();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 class QColor;
@@ -49,8 +50,17 @@ struct TPen {
     TColor Color = clBlack;
 };
 
+// A point of a picture, in its logical pixels.
+struct TPoint {
+    int X = 0;
+    int Y = 0;
+};
+
+class QPainter;
+
 // Draws on an image's picture in the picture's own (logical) pixels. The brush, pen and font
-// keep their values between calls.
+// keep their values between calls. Successive drawing calls share one painter on the picture,
+// which Flush ends: opening a painter costs about as much as filling the whole picture.
 class TCanvas {
 public:
     // picture is owned by the control; repaint is the widget shown with it.
@@ -65,13 +75,29 @@ public:
 
     // Filled with the brush, outlined with the pen; the right and bottom edges are exclusive.
     void Rectangle(int x1, int y1, int x2, int y2);
+    // Filled with the brush, smoothed at the edges, which run through the points; the pen draws a
+    // one-pixel outline on them when its colour differs. So a polygon of integer corners covers
+    // whole pixels where its edges are straight, and stays sharp on a scaled screen, where the
+    // picture has more pixels than its logical size.
+    void Polygon(std::span<const TPoint> points);
+    // The ellipse inside the box, right and bottom edges exclusive; drawn as Polygon is.
+    void Ellipse(int x1, int y1, int x2, int y2);
     int TextWidth(const std::string& text) const;
     int TextHeight(const std::string& text) const;
     // (x, y) is the top-left of the text cell, whose background is filled with the brush colour.
     void TextOut(int x, int y, const std::string& text);
 
+    // Ends the drawing in progress, so that the picture holds all that was drawn; the control
+    // calls it before it shows the picture or replaces it.
+    void Flush();
+
 private:
     const QFont& CurrentFont() const;
+    // The painter of the drawing in progress, begun on the first call after a flush, with the
+    // state every call sets for itself reset.
+    QPainter& Painter();
+
+    std::unique_ptr<QPainter> painter_;
 
     QImage& picture_;
     QWidget& repaint_;

@@ -11,8 +11,9 @@
 // - Enter (Return or keypad Enter) without Shift, Ctrl or Alt clicks the form's default button
 //   while that button is visible and enabled, and is consumed either way: it is never a typed
 //   character.
-// - A function key (F1..F12) goes to the form's OnKeyDown while KeyPreview is on, with the
-//   modifiers held; it is consumed when the handler zeroed it or failed.
+// - A function key (F1..F12) other than the menu's Shift+F10 goes to the form's OnKeyDown while
+//   KeyPreview is on, with the modifiers held; it is consumed when the handler zeroed it or
+//   failed.
 // - An Alt chord passes by: it is a command for the window system or a menu, never a typed
 //   character.
 // - Any other press that types one character goes to the form's OnKeyPress while KeyPreview is
@@ -20,15 +21,25 @@
 //   the focused control.
 // - The release of a consumed key is kept from the focused control too, so that a focused button
 //   whose press was consumed does not click on the release.
+// - The Menu key and Shift+F10 open the form's popup menu, if it has one, at the focused control
+//   and are consumed. A right-click anywhere in the window opens it at the pointer; the control
+//   under the pointer never sees it as a click. Some window systems also send a context-menu
+//   request of their own for the Menu key: the key has already opened the menu, so that request
+//   is dropped.
+// - While a popup menu is open (this form's or any other), every key is the menu's: Qt hands it
+//   to the menu after the form's window has seen it, so the preview must not act on it too.
 
 #include "KeyPreview.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
 
 #include "Buttons.h"
 #include "Forms.h"
+#include "Menus.h"
 
 namespace {
 
@@ -59,14 +70,55 @@ bool IsPlainEnter(const QKeyEvent& key) {
            (key.modifiers() & chords) == 0;
 }
 
+bool IsMenuKey(const QKeyEvent& key) {
+    constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
+    const auto held = key.modifiers() & (chords | Qt::MetaModifier);
+    return (key.key() == Qt::Key_Menu && held == 0) ||
+           (key.key() == Qt::Key_F10 && held == Qt::ShiftModifier);
+}
+
+// Where a menu opened from the keyboard stands: at the middle of the focused control of the
+// window, or of the window's client area when nothing in it has the focus.
+QPoint KeyboardMenuPoint(const TForm& form) {
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus == nullptr || focus->window() != form.Handle()) {
+        focus = form.ClientArea();
+    }
+    return focus->mapToGlobal(focus->rect().center());
+}
+
 } // namespace
 
 bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ContextMenu) {
+        return ContextMenu(watched, static_cast<const QContextMenuEvent&>(*event));
+    }
+    return Key(watched, event);
+}
+
+bool KeyPreviewFilter::ContextMenu(QObject* watched, const QContextMenuEvent& event) {
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    if (form_.PopupMenu() == nullptr || widget == nullptr || widget->window() != form_.Handle()) {
+        return false;
+    }
+    if (event.reason() == QContextMenuEvent::Mouse) {
+        form_.PopupMenu()->Popup(event.globalPos().x(), event.globalPos().y());
+    }
+    return true;
+}
+
+bool KeyPreviewFilter::Key(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !IsAddressedToForm(watched)) {
         return false;
     }
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (QApplication::activePopupWidget() != nullptr) {
+        if (!press && !key.isAutoRepeat()) {
+            consumed_.erase(key.key());
+        }
+        return false;
+    }
     if (!press) {
         if (consumed_.count(key.key()) == 0) {
             return false;
@@ -82,6 +134,12 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
         if (button != nullptr && button->Visible() && button->Enabled()) {
             button->Click();
         }
+        return true;
+    }
+    if (IsMenuKey(key) && form_.PopupMenu() != nullptr) {
+        consumed_.insert(key.key());
+        const QPoint at = KeyboardMenuPoint(form_);
+        form_.PopupMenu()->Popup(at.x(), at.y(), true);
         return true;
     }
     if (unsigned short code = FunctionKey(key); code != 0) {

@@ -7,11 +7,12 @@
 
 #include <set>
 
-class QKeyEvent;
+class QContextMenuEvent;
 class TForm;
 
-// Routes a form's keys: Enter to its default button, typed characters to its key preview, and
-// the keys these consumed away from the focused control. KeyPreview.cpp states the rules.
+// Routes a form's keys: Enter to its default button, typed characters to its key preview, the
+// menu keys and right-clicks to its popup menu, and the keys these consumed away from the
+// focused control. KeyPreview.cpp states the rules.
 class KeyPreviewFilter : public QObject {
 public:
     explicit KeyPreviewFilter(TForm& form) : form_(form) {}
@@ -20,6 +21,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    bool Key(QObject* watched, QEvent* event);
+    bool ContextMenu(QObject* watched, const QContextMenuEvent& event);
     bool IsAddressedToForm(QObject* watched) const;
 
     TForm& form_;

@@ -5,7 +5,9 @@ frame named by its caption, the player's cards can be pressed and do what a clic
 rival's cards offer no action, the label offers its text, only the OK button ever takes the
 focus, and each step is told once by a message outside the window's tree, word for word and in
 order even when the slot keys come faster than the messages are read. F1's How to play and its
-About are dialogs whose text a reader reaches, and tell nothing.
+About are dialogs whose text a reader reaches, and tell nothing. The context menu, opened by the
+Menu key, is a popup menu of its own, outside the window's tree, whose item "Colour marks" reads
+as checked once chosen; Return and Escape close it, and it tells nothing.
 
 Usage: atspi_client.py WINDOW-ID (the game's X window, for its title)
 """
@@ -50,6 +52,49 @@ def check_tree(table):
                  f"expected {expected}")
     if table.label.name != table.label_text():
         fail(f"the label is named '{table.label.name}' but its text is '{table.label_text()}'")
+
+
+class MenuFocus:
+    """The menu items of the game that take the focus, as a screen reader hears of them: a
+    toolkit menu is no child of the application but tells of the item it highlights."""
+
+    def __init__(self):
+        self.items = []
+        pyatspi.Registry.registerEventListener(self._focused, "object:state-changed:focused")
+
+    def _focused(self, event):
+        source = event.source
+        if not event.detail1 or source is None or source.getApplication() is None or \
+                source.getApplication().name != "Quorvel":
+            return
+        if source.getRole() in (pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_CHECK_MENU_ITEM):
+            self.items.append((source.name, states(source), source.parent))
+
+
+def check_menu(table, focus):
+    """Menu, Return, Menu, Escape: the item turns the marks on, and reads as checked after."""
+    for checked, close in ((False, "Return"), (True, "Escape")):
+        heard = len(focus.items)
+        key("Menu")
+        name, item_states, menu = wait_for(
+            "the context menu's item to take the focus",
+            lambda: focus.items[heard] if len(focus.items) > heard else None)
+        if name != "Colour marks":
+            fail(f"the menu's first item is '{name}', expected 'Colour marks'")
+        # Qt 6.4's bridge gives a check item the role of a menu item and says only when it is
+        # checked.
+        if ("checked" in item_states) != checked:
+            fail(f"'Colour marks' is {sorted(item_states)}, expected it "
+                 f"{'checked' if checked else 'not checked'}")
+        if menu is None or menu.getRole() != pyatspi.ROLE_POPUP_MENU:
+            fail(f"the item's parent is {menu.getRoleName() if menu else None}, "
+                 "not a popup menu")
+        if any(node.name == "Colour marks" for node in Table().nodes):
+            fail("the menu is in the window's tree")
+        key(close)
+        wait_for("the menu to close", lambda: "showing" not in states(menu))
+        if Table().label_text() != table.label_text():
+            fail("the menu changed the table")
 
 
 def press(node):
@@ -166,6 +211,7 @@ def check_burst(told, expected_so_far):
 def main():
     window = sys.argv[1]
     told = Notifications()
+    focus = MenuFocus()
     table = read_table()
 
     def expect(what, expected):
@@ -177,6 +223,7 @@ def main():
     expected_so_far = []
     check_frame(table, window)
     check_tree(table)
+    check_menu(table, focus)
     if table.label_text() != "Ready":
         fail(f"the label reads '{table.label_text()}' at start")
     start = title(window)

@@ -83,7 +83,8 @@ poll 100 test -s "$work/bus" || fail "the session bus did not start: $(cat "$wor
 export DBUS_SESSION_BUS_ADDRESS
 DBUS_SESSION_BUS_ADDRESS=$(head -n 1 "$work/bus")
 
-"$program" >"$work/program.log" 2>&1 &
+# Its settings from a folder of its own, never the tester's: the faces as they are by default.
+XDG_CONFIG_HOME="$work/config" "$program" >"$work/program.log" 2>&1 &
 pid=$!
 
 find_window() {

@@ -139,9 +139,9 @@ window_manager_ready() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# start_game BINARY: starts the game and waits for its window, managed and focused.
+# start_game BINARY [ARGUMENTS...]: starts the game and waits for its window, managed and focused.
 start_game() {
-  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$1" >"$work/game.log" 2>&1 &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   started+=("$game_pid")
   poll 15 "the game's window" find_window

@@ -12,6 +12,7 @@
 #include <cstring>
 
 #include "Play.h"
+#include "ScratchConfig.h"
 #include "vcl/Forms.h"
 
 namespace {
@@ -23,6 +24,8 @@ constexpr std::size_t maxActions = 1000;
 
 extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    // The menu's check item saves the settings: into a scratch folder, removed at exit.
+    static const ScratchConfig config;
     // Lives until libFuzzer ends the process; Application keeps it reachable.
     new TApplication;
     Application->SetTitle("Quorvel");

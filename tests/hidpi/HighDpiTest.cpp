@@ -132,6 +132,37 @@ TEST_F(HighDpiTable, FacesAreDrawnAtTheScreensFullResolution) {
     EXPECT_EQ(ten.pixel(145, 209), ToQColor(clBlack).rgb());
 }
 
+// With colour marks on at a scale factor of 2, the marks and outlines are drawn on the device
+// pixels too: the heart's and the ring's slanting edges are soft within 2 x 2 blocks, which a
+// mark drawn at scale 1 and scaled up would not have, and a light face's outline is one logical
+// pixel, two device pixels, wide.
+TEST_F(HighDpiTable, ClearFacesAreDrawnAtTheScreensFullResolution) {
+    Open(player, rival);
+    form->SetColourMarks(true);
+    for (const int slot : {0, 1}) { // the red heart, the black ring
+        SCOPED_TRACE(slot);
+        const QImage face = Face(PlayerImage(slot));
+        ASSERT_EQ(face.size(), QSize(146, 210));
+        int mixedBlocks = 0;
+        for (int y = 0; y < 56; y += 2) {
+            for (int x = 0; x < 56; x += 2) {
+                const QRgb first = face.pixel(x, y);
+                mixedBlocks += face.pixel(x + 1, y) != first || face.pixel(x, y + 1) != first ||
+                                       face.pixel(x + 1, y + 1) != first
+                                   ? 1
+                                   : 0;
+            }
+        }
+        EXPECT_GE(mixedBlocks, 8) << "the mark's edges inside 2 x 2 blocks";
+    }
+    const QImage yellow = Face(PlayerImage(3));
+    EXPECT_EQ(yellow.pixel(0, 0), ToQColor(clBlack).rgb());
+    EXPECT_EQ(yellow.pixel(1, 100), ToQColor(clBlack).rgb());
+    EXPECT_EQ(yellow.pixel(2, 100), ToQColor(clYellow).rgb());
+    EXPECT_EQ(yellow.pixel(144, 209), ToQColor(clBlack).rgb());
+    EXPECT_EQ(yellow.pixel(143, 207), ToQColor(clYellow).rgb());
+}
+
 // The layout stays in logical pixels: every control at its designed place, twice as many
 // device pixels, and a lifted card 32 logical pixels up.
 TEST_F(HighDpiTable, TheWholeLayoutScalesWithTheWindow) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 
+#include "ScratchConfig.h"
 #include "vcl/Forms.h"
 
 // This suite's own application: at a scale factor of 2, on Qt's offscreen platform with two
@@ -33,6 +34,7 @@ int main(int argc, char** argv) {
     setenv("QT_SCREEN_SCALE_FACTORS", "First=1;Second=1.5", 1);
     const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screens.fileName());
     setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    const ScratchConfig config; // the game's settings, should a test change them
     const TApplication application;
     Application->SetTitle("Quorvel");
     return RUN_ALL_TESTS();

@@ -41,7 +41,9 @@ pids+=($!)
 poll test -s "$scratch/display" || fail "Xvfb did not start"
 export DISPLAY=":$(head -n 1 "$scratch/display")"
 
-env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb "$stage/$bindir/quorvel" 2>"$scratch/log" &
+# The settings from a folder of its own, never the tester's.
+env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" "$stage/$bindir/quorvel" \
+    2>"$scratch/log" &
 pids+=($!)
 find_window() { xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window"; }
 poll find_window || fail "no window came up: $(cat "$scratch/log")"

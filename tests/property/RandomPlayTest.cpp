@@ -47,8 +47,9 @@ TEST_P(RandomPlay, EveryActionLeavesTheTableAsTheRulesAllow) {
         }
     }
     std::cout << "random play, case " << GetParam() << ": " << seeds << " seeds, " << totals.actions
-              << " actions, " << totals.rounds << " rounds, " << totals.games
-              << " games, no fault\n";
+              << " actions, " << totals.rounds << " rounds, " << totals.games << " games, "
+              << totals.menus << " menus opened, colour marks changed " << totals.markChanges
+              << " times, no fault\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(0, blocks));
@@ -75,6 +76,12 @@ TEST(EdgePlay, HandPickedSequencesKeepTheTableConsistent) {
          "type(x) click(P1,36,100) dclick(P1,36,100) click(W,116,260) click(W,116,300)"},
         {"tab to the button, then keys",
          "seed 6: type(z) tab hold( ,3) tab enter tab type(h) tab type( ) type(+) type(;)"},
+        {"the context menu over a lifted card: keys, clicks and escape",
+         "seed 8: type(z) rclick(P0,36,20) type(x) type( ) enter click(P1,30,50) menu type(c) "
+         "escape shiftf10 hold( ,3) tab escape rclick(OK,30,10) dclick(OK,30,10) type( )"},
+        {"colour marks turned on and off by keys and by a click between rounds",
+         "seed 9: menu enter type(z) type( ) shiftf10 kpenter type( ) rclick(W,300,450) "
+         "click(W,310,460) type(x) menu minimise escape type( ) type( )"},
         {"every other character is inert",
          "seed 7: type(!) type(0) type(9) type(a) type(M) type(~) type(}) type(\") type(,) "
          "type(-) type(.) type(/) type(:) type(<) type(=) type(@) type([) type(`) type(|)"},

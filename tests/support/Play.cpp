@@ -88,6 +88,36 @@ Qt::KeyboardModifiers Shift(char key) {
     return shifted ? Qt::ShiftModifier : Qt::NoModifier;
 }
 
+// Tells whether the open popup menu closed between the first and the second press of a
+// double-click.
+class MenuCloseWatch : public QObject {
+public:
+    MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~MenuCloseWatch() override { QApplication::instance()->removeEventFilter(this); }
+    MenuCloseWatch(const MenuCloseWatch&) = delete;
+    MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
+
+    bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A press is seen by every object it passes; its window sees it first, once.
+        if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
+            ++presses_;
+        } else if (event->type() == QEvent::Hide && watched == menu_ && closedAfterPresses_ < 0) {
+            closedAfterPresses_ = presses_;
+        }
+        return false;
+    }
+
+private:
+    const QWidget* menu_;
+    int presses_ = 0;
+    int closedAfterPresses_ = -1;
+};
+
 class Performer {
 public:
     explicit Performer(TForm2& form) : form_(form), window_(form.Handle()->windowHandle()) {}
@@ -95,6 +125,12 @@ public:
     // Performs the action and returns the handler runs it must cause. A double-click on OK is
     // answered in two steps: its second press counts while the first left OK enabled.
     std::vector<Handler> Perform(const Action& action) {
+        if (QApplication::activePopupWidget() != nullptr) {
+            return PerformOnMenu(action);
+        }
+        if (QWidget* dialog = QApplication::activeModalWidget()) {
+            return PerformBehindDialog(*dialog, action);
+        }
         switch (action.kind) {
         case Action::Click: {
             const QPoint at = PointIn(form_, action.target, action.x, action.y);
@@ -148,12 +184,112 @@ public:
             QTest::keyClick(window_, Qt::Key_Tab);
             return {Handler::Key};
         case Action::MinimiseRestore:
-            form_.Handle()->showMinimized();
-            QApplication::processEvents();
-            form_.Handle()->showNormal();
-            QApplication::processEvents();
+            MinimiseRestore();
+            return {};
+        case Action::RightClick:
+            QTest::mouseClick(window_, Qt::RightButton, {},
+                              PointIn(form_, action.target, action.x, action.y));
+            return {};
+        case Action::MenuKey:
+            QTest::keyClick(window_, Qt::Key_Menu);
+            return {};
+        case Action::ShiftF10:
+            QTest::keyClick(window_, Qt::Key_F10, Qt::ShiftModifier);
+            return {};
+        case Action::Escape: // a typed character while no menu is open
+            QTest::keyClick(window_, Qt::Key_Escape);
+            return {Handler::Key};
+        }
+        return {};
+    }
+
+    // While the context menu is open every key is the menu's, and a press outside it closes it
+    // and goes no further; so nothing runs but, for a double-click on the enabled OK button,
+    // its second press, which comes after the first closed the menu.
+    std::vector<Handler> PerformOnMenu(const Action& action) {
+        const QPoint at = PointIn(form_, action.target, action.x, action.y);
+        switch (action.kind) {
+        case Action::Click:
+        case Action::RightClick:
+            QTest::mouseClick(
+                window_, action.kind == Action::Click ? Qt::LeftButton : Qt::RightButton, {}, at);
+            return {};
+        case Action::DoubleClick: {
+            // Whether the menu closes on the first click, inside it or out, is the menu's own
+            // business; once it is closed, the second press is the window's.
+            const std::vector<Handler> second = ClickRuns(form_, at, at);
+            const MenuCloseWatch watch;
+            QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
+            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK}) {
+                return second;
+            }
             return {};
         }
+        case Action::Drag: {
+            const QPoint to = PointIn(form_, action.target2, action.x2, action.y2);
+            QTest::mousePress(window_, Qt::LeftButton, {}, at);
+            QTest::mouseMove(window_, to);
+            QTest::mouseRelease(window_, Qt::LeftButton, {}, to);
+            return {};
+        }
+        case Action::Type:
+            QTest::keyClick(window_, action.key, Shift(action.key));
+            return {};
+        case Action::Hold: {
+            const QString text(QChar::fromLatin1(action.key));
+            const Qt::Key code = QTest::asciiToKey(action.key);
+            QTest::keyPress(window_, action.key, Shift(action.key));
+            for (int i = 0; i < action.repeats; ++i) {
+                QTest::simulateEvent(window_, true, code, Shift(action.key), text, true);
+            }
+            QTest::keyRelease(window_, action.key, Shift(action.key));
+            return {};
+        }
+        case Action::Enter:
+            QTest::keyClick(window_, Qt::Key_Return);
+            return {};
+        case Action::KeypadEnter:
+            QTest::keyClick(window_, Qt::Key_Enter, Qt::KeypadModifier);
+            return {};
+        case Action::Tab:
+            QTest::keyClick(window_, Qt::Key_Tab);
+            return {};
+        case Action::MinimiseRestore:
+            MinimiseRestore();
+            return {};
+        case Action::MenuKey:
+            QTest::keyClick(window_, Qt::Key_Menu);
+            return {};
+        case Action::ShiftF10:
+            QTest::keyClick(window_, Qt::Key_F10, Qt::ShiftModifier);
+            return {};
+        case Action::Escape:
+            QTest::keyClick(window_, Qt::Key_Escape);
+            return {};
+        }
+        return {};
+    }
+
+    // While one of the game's dialogs is open (How to play, About, from the menu), it is modal:
+    // the window takes no click, and the keys are the dialog's (Escape and Enter close it), so
+    // nothing runs on the table.
+    std::vector<Handler> PerformBehindDialog(QWidget& dialog, const Action& action) {
+        QWindow* const table = window_;
+        window_ = dialog.window()->windowHandle();
+        switch (action.kind) {
+        case Action::Click:
+        case Action::DoubleClick:
+        case Action::Drag:
+        case Action::RightClick:
+        case Action::MinimiseRestore:
+            window_ = table; // the clicks aimed at the table, which the dialog blocks
+            break;
+        default:
+            break;
+        }
+        (void)PerformOnMenu(action); // the same events, none of which runs a handler
+        window_ = table;
+        doubleOK_ = false;
         return {};
     }
 
@@ -167,10 +303,28 @@ public:
     }
 
 private:
+    void MinimiseRestore() {
+        form_.Handle()->showMinimized();
+        QApplication::processEvents();
+        form_.Handle()->showNormal();
+        QApplication::processEvents();
+    }
+
     TForm2& form_;
     QWindow* window_;
     bool doubleOK_ = false;
 };
+
+// Closes every popup menu and every dialog still open, as Escape would.
+void CloseMenusAndDialogs() {
+    while (QWidget* menu = QApplication::activePopupWidget()) {
+        menu->close();
+    }
+    while (QWidget* dialog = QApplication::activeModalWidget()) {
+        dialog->close();
+    }
+    QApplication::processEvents();
+}
 
 std::string RunsText(const std::vector<TableLedger::Run>& runs) {
     const char* const names[] = {"OK", "card", "key"};
@@ -286,9 +440,13 @@ Action RandomAction(std::mt19937& generator) {
         Enter,
         Keypad,
         Tab,
-        Minimise
+        Minimise,
+        RightClick,
+        MenuKey,
+        ShiftF10,
+        Escape
     };
-    std::discrete_distribution<int> pick({22, 8, 3, 6, 3, 40, 3, 5, 2, 2, 1});
+    std::discrete_distribution<int> pick({22, 8, 3, 6, 3, 40, 3, 5, 2, 2, 1, 3, 1, 1, 2});
     const auto below = [&generator](int n) {
         return std::uniform_int_distribution(0, n - 1)(generator);
     };
@@ -334,8 +492,21 @@ Action RandomAction(std::mt19937& generator) {
     case Tab:
         action.kind = Action::Tab;
         return action;
-    default:
+    case Minimise:
         action.kind = Action::MinimiseRestore;
+        return action;
+    case RightClick:
+        action.kind = Action::RightClick;
+        action.target = below(12);
+        break;
+    case MenuKey:
+        action.kind = Action::MenuKey;
+        return action;
+    case ShiftF10:
+        action.kind = Action::ShiftF10;
+        return action;
+    default:
+        action.kind = Action::Escape;
         return action;
     }
     RandomPoint(generator, action.target, action.x, action.y);
@@ -348,10 +519,11 @@ std::vector<Action> DecodeActions(std::span<const std::uint8_t> bytes) {
     std::vector<Action> actions;
     while (!reader.Empty()) {
         Action action;
-        action.kind = static_cast<Action::Kind>(reader.Byte() % (Action::MinimiseRestore + 1));
+        action.kind = static_cast<Action::Kind>(reader.Byte() % (Action::Escape + 1));
         switch (action.kind) {
         case Action::Click:
         case Action::DoubleClick:
+        case Action::RightClick:
             ReadPoint(reader, action.target, action.x, action.y);
             break;
         case Action::Drag:
@@ -397,6 +569,14 @@ std::string Describe(const Action& action) {
         return "tab";
     case Action::MinimiseRestore:
         return "minimise";
+    case Action::RightClick:
+        return "rclick(" + point(action.target, action.x, action.y) + ")";
+    case Action::MenuKey:
+        return "menu";
+    case Action::ShiftF10:
+        return "shiftf10";
+    case Action::Escape:
+        return "escape";
     }
     return "?";
 }
@@ -437,16 +617,16 @@ private:
     std::optional<Action> NextAction() {
         Action action;
         std::string name;
-        while (at_ < text_.size() && std::isalpha(static_cast<unsigned char>(text_[at_]))) {
+        while (at_ < text_.size() && std::isalnum(static_cast<unsigned char>(text_[at_]))) {
             name += text_[at_++];
         }
         const struct {
             const char* name;
             Action::Kind kind;
-        } plain[] = {{"enter", Action::Enter},
-                     {"kpenter", Action::KeypadEnter},
-                     {"tab", Action::Tab},
-                     {"minimise", Action::MinimiseRestore}};
+        } plain[] = {{"enter", Action::Enter},  {"kpenter", Action::KeypadEnter},
+                     {"tab", Action::Tab},      {"minimise", Action::MinimiseRestore},
+                     {"menu", Action::MenuKey}, {"shiftf10", Action::ShiftF10},
+                     {"escape", Action::Escape}};
         for (const auto& p : plain) {
             if (name == p.name) {
                 action.kind = p.kind;
@@ -457,8 +637,10 @@ private:
             return std::nullopt;
         }
         bool ok = false;
-        if (name == "click" || name == "dclick") {
-            action.kind = name == "click" ? Action::Click : Action::DoubleClick;
+        if (name == "click" || name == "dclick" || name == "rclick") {
+            action.kind = name == "click"    ? Action::Click
+                          : name == "dclick" ? Action::DoubleClick
+                                             : Action::RightClick;
             ok = Point(action.target, action.x, action.y);
         } else if (name == "drag") {
             action.kind = Action::Drag;
@@ -569,10 +751,16 @@ testing::AssertionResult Play(const Scenario& scenario, PlayTotals* totals) {
         return failure(0, dealt.message());
     }
     Watchdog watchdog(scenario);
+    long menus = 0;
+    long markChanges = 0;
     for (std::size_t i = 0; i < scenario.actions.size(); ++i) {
         const Action& action = scenario.actions[i];
         watchdog.Starting(i);
+        const bool menuWasOpen = QApplication::activePopupWidget() != nullptr;
+        const bool marks = form->ColourMarks();
         const std::vector<Handler> expected = performer.Perform(action);
+        menus += !menuWasOpen && QApplication::activePopupWidget() != nullptr ? 1 : 0;
+        markChanges += form->ColourMarks() != marks ? 1 : 0;
         const std::vector<TableLedger::Run> runs = ledger.TakeRuns();
         const auto where = [&] {
             return "action " + std::to_string(i + 1) + " " + Describe(action) + ": ";
@@ -588,10 +776,13 @@ testing::AssertionResult Play(const Scenario& scenario, PlayTotals* totals) {
                                       boxes.Boxes().front().text.toStdString());
         }
     }
+    CloseMenusAndDialogs();
     if (totals != nullptr) {
         totals->actions += static_cast<long>(scenario.actions.size());
         totals->rounds += ledger.RoundsJudged();
         totals->games += ledger.GamesFinished();
+        totals->menus += menus;
+        totals->markChanges += markChanges;
     }
     return testing::AssertionSuccess();
 }

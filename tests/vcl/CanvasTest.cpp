@@ -54,6 +54,34 @@ TEST_F(CanvasTest, RectangleFillsWithTheBrushOutlinesWithThePenAndExcludesRightA
     EXPECT_EQ(picture.pixel(1, 3), qRgb(255, 255, 255));
 }
 
+// A polygon with integer corners covers whole pixels along its straight edges, right and bottom
+// exclusive as a rectangle's, and smooths its slanting ones; an ellipse stays inside its box.
+TEST_F(CanvasTest, PolygonAndEllipseFillWithTheBrushInsideTheirOutlines) {
+    TCanvas* canvas = image->Canvas();
+    canvas->Brush.Color = clBlack;
+    canvas->Pen.Color = clBlack;
+    const TPoint square[] = {{2, 2}, {10, 2}, {10, 10}, {2, 10}};
+    canvas->Polygon(square);
+    const TPoint triangle[] = {{20, 2}, {36, 18}, {20, 18}};
+    canvas->Polygon(triangle);
+    canvas->Ellipse(40, 2, 60, 22);
+    const QImage picture = Picture();
+    EXPECT_EQ(picture.pixel(2, 2), Rgb(clBlack));
+    EXPECT_EQ(picture.pixel(9, 9), Rgb(clBlack));
+    EXPECT_EQ(picture.pixel(10, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(5, 10), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(1, 5), qRgb(255, 255, 255));
+    EXPECT_EQ(picture.pixel(21, 16), Rgb(clBlack));
+    EXPECT_EQ(picture.pixel(34, 4), qRgb(255, 255, 255));
+    const int diagonal = qGray(picture.pixel(28, 10)); // on the slant: half covered
+    EXPECT_GT(diagonal, 40);
+    EXPECT_LT(diagonal, 215);
+    EXPECT_EQ(picture.pixel(50, 12), Rgb(clBlack));
+    EXPECT_EQ(picture.pixel(40, 2), qRgb(255, 255, 255)) << "a corner of the box";
+    EXPECT_EQ(picture.pixel(60, 12), qRgb(255, 255, 255));
+    EXPECT_NE(picture.pixel(40, 12), qRgb(255, 255, 255)) << "the ellipse reaches its box's side";
+}
+
 TEST_F(CanvasTest, RectangleOverTheWholePictureCoversEveryPixel) {
     TCanvas* canvas = image->Canvas();
     canvas->Brush.Color = clPurple;

@@ -1,0 +1,244 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <string>
+
+#include "ScratchConfig.h"
+#include "Table.h"
+#include "ui/Settings.h"
+#include "vcl/Menus.h"
+
+namespace {
+
+const Hand mixed{{{1, 4}, {1, 6}, {4, 2}, {6, 9}, {7, 10}}};
+const Hand rivals{{{2, 3}, {5, 5}, {0, 8}, {3, 1}, {6, 7}}};
+
+class ContextMenuTest : public TableTest {
+protected:
+    void SetUp() override { Open(mixed, rivals); }
+
+    QMenu* Menu() const { return form->PopupMenu()->Handle(); }
+    bool MenuIsOpen() const {
+        return Menu()->isVisible() && QApplication::activePopupWidget() == Menu();
+    }
+    void RightClickAt(QPoint point) {
+        QTest::mouseClick(Window(), Qt::RightButton, {}, point, 600);
+    }
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(Window(), key, modifiers);
+    }
+    // The colour marks item, chosen with the keys alone: the menu opens on it, Enter takes it.
+    void ToggleColourMarksByKeys() {
+        Press(Qt::Key_Menu);
+        ASSERT_TRUE(MenuIsOpen());
+        ASSERT_EQ(Menu()->activeAction(), form->PopupMenu()->Handle()->actions().front());
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    }
+    QString SettingsText() const {
+        QFile file(QString::fromStdString(SettingsFilePath()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    const ScratchConfig config;
+};
+
+// A right-click anywhere in the window opens the menu at the pointer, on a card too, which
+// stays as it was; Escape closes it; nothing on the table changes either way.
+TEST_F(ContextMenuTest, ARightClickAnywhereOpensTheMenuAndTouchesNothing) {
+    Type('x'); // one blue card lifted, so that a click that got through would show
+    const struct {
+        const char* where;
+        QPoint at;
+    } places[] = {
+        {"a resting card", {80 + 36, 280 + 50}}, {"the lifted card", {160 + 36, 248 + 10}},
+        {"a rival's card", {232 + 36, 56 + 50}}, {"the label", {270, 200}},
+        {"the OK button", {80 + 200, 396 + 16}}, {"the empty window", {10, 10}},
+        {"below the button", {300, 450}},
+    };
+    for (const auto& place : places) {
+        SCOPED_TRACE(place.where);
+        const std::string before = State();
+        RightClickAt(place.at);
+        ASSERT_TRUE(MenuIsOpen());
+        EXPECT_EQ(Menu()->pos(), form->ClientArea()->mapToGlobal(place.at));
+        EXPECT_EQ(State(), before);
+        Press(Qt::Key_Escape);
+        EXPECT_FALSE(Menu()->isVisible());
+        EXPECT_EQ(State(), before);
+        EXPECT_EQ(QApplication::activeWindow(), form->Handle());
+    }
+    ClickPlayerCard(0);
+    EXPECT_EQ(Player().SelCount, 2) << "left clicks select as before";
+}
+
+// The Menu key and Shift+F10 open the menu at the focused control, with its first item
+// highlighted; the focus is back where it was once the menu is closed.
+TEST_F(ContextMenuTest, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Menu", Qt::Key_Menu, {}}, {"Shift+F10", Qt::Key_F10, Qt::ShiftModifier}};
+    for (const bool onButton : {false, true}) {
+        if (onButton) {
+            Type('z');
+            Press(Qt::Key_Tab);
+            ASSERT_EQ(QApplication::focusWidget(), form->btnOK->Handle());
+        }
+        for (const auto& key : keys) {
+            SCOPED_TRACE(std::string(key.name) + (onButton ? " on the button" : ""));
+            QWidget* focus = QApplication::focusWidget();
+            const std::string before = State();
+            Press(key.key, key.modifiers);
+            ASSERT_TRUE(MenuIsOpen());
+            EXPECT_EQ(Menu()->activeAction(), Menu()->actions().front());
+            const QWidget* at = onButton ? form->btnOK->Handle() : form->ClientArea();
+            EXPECT_EQ(Menu()->pos(), at->mapToGlobal(at->rect().center()));
+            Press(Qt::Key_Escape);
+            EXPECT_FALSE(Menu()->isVisible());
+            EXPECT_EQ(QApplication::focusWidget(), focus);
+            EXPECT_EQ(State(), before);
+        }
+    }
+    Press(Qt::Key_F10);
+    Press(Qt::Key_Menu, Qt::ControlModifier);
+    EXPECT_FALSE(Menu()->isVisible()) << "F10 alone and Ctrl+Menu open nothing";
+}
+
+// While the menu is open the keyboard map does nothing: the slot keys, space and Enter are the
+// menu's; once it is closed they act again.
+TEST_F(ContextMenuTest, TheKeysOfTheTableRestWhileTheMenuIsOpen) {
+    Type('z');
+    const std::string before = State();
+    RightClickAt({300, 450});
+    ASSERT_TRUE(MenuIsOpen());
+    for (const char key : std::string("zxcvbhjkl;+ ZXB")) {
+        SCOPED_TRACE(key);
+        Type(key);
+        ASSERT_TRUE(MenuIsOpen());
+        EXPECT_EQ(State(), before);
+    }
+    Press(Qt::Key_Return); // nothing highlighted: chooses nothing, and OK does not run
+    EXPECT_EQ(State(), before);
+    EXPECT_FALSE(form->ColourMarks());
+    if (Menu()->isVisible()) {
+        Press(Qt::Key_Escape);
+    }
+    ASSERT_FALSE(Menu()->isVisible());
+    Type('x');
+    EXPECT_EQ(Player().SelCount, 2);
+}
+
+// A click elsewhere closes the menu and goes no further: the card under it is not selected, nor
+// is OK pressed.
+TEST_F(ContextMenuTest, AClickElsewhereClosesTheMenuAndNothingElse) {
+    Type('z');
+    const std::string before = State();
+    const QPoint elsewhere[] = {
+        {160 + 36, 280 + 50}, {80 + 36, 248 + 50}, {80 + 200, 396 + 16}, {10, 10}};
+    for (const QPoint at : elsewhere) {
+        SCOPED_TRACE(at.x());
+        RightClickAt({300, 450});
+        ASSERT_TRUE(MenuIsOpen());
+        ClickAt(at);
+        EXPECT_FALSE(Menu()->isVisible());
+        EXPECT_EQ(State(), before);
+    }
+    RightClickAt({300, 200});
+    ASSERT_TRUE(MenuIsOpen());
+    RightClickAt({10, 450}); // a right-click elsewhere closes it too
+    EXPECT_FALSE(MenuIsOpen() &&
+                 Menu()->pos() == form->ClientArea()->mapToGlobal(QPoint(300, 200)));
+    if (Menu()->isVisible()) {
+        Press(Qt::Key_Escape);
+    }
+    EXPECT_EQ(State(), before);
+    ClickPlayerCard(1);
+    EXPECT_EQ(Player().SelCount, 2);
+}
+
+// "Colour marks" is a check item: chosen, it turns the marks on at once on all ten faces and
+// saves the choice; chosen again, it turns them off. The table is untouched.
+TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
+    Type('c');
+    const std::string before = State();
+    ASSERT_TRUE(SettingsText().isEmpty()) << "nothing written before the player chooses";
+    const QImage plain = PlayerImage(0)->Handle()->grab().toImage();
+    ToggleColourMarksByKeys();
+    EXPECT_TRUE(form->ColourMarks());
+    EXPECT_NE(PlayerImage(0)->Handle()->grab().toImage(), plain);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ColourMarks=true")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+
+    RightClickAt({300, 450});
+    ASSERT_TRUE(MenuIsOpen());
+    QAction* item = Menu()->actions().front();
+    EXPECT_EQ(item->text(), QStringLiteral("Colour marks"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_FALSE(form->ColourMarks());
+    EXPECT_EQ(PlayerImage(0)->Handle()->grab().toImage(), plain);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ColourMarks=false")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+}
+
+// The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
+// check item named "Colour marks", checked while the marks are on, then How to play and About.
+TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
+    form->SetColourMarks(true);
+    Press(Qt::Key_Menu);
+    ASSERT_TRUE(MenuIsOpen());
+    QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
+    ASSERT_NE(menu, nullptr);
+    EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
+    ASSERT_EQ(menu->childCount(), 3);
+    EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
+    EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
+    QAccessibleInterface* item = menu->child(0);
+    EXPECT_EQ(item->role(), QAccessible::MenuItem);
+    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Colour marks"));
+    EXPECT_TRUE(item->state().checkable);
+    EXPECT_TRUE(item->state().checked);
+    Press(Qt::Key_Escape);
+}
+
+// The menu's other two items open How to play and About, dialogs of their own that leave the
+// table as it was.
+TEST_F(ContextMenuTest, ItsOtherItemsOpenHowToPlayAndAbout) {
+    for (const QString& name : {QStringLiteral("How to play"), QStringLiteral("About Quorvel")}) {
+        SCOPED_TRACE(name.toStdString());
+        const std::string before = State();
+        Press(Qt::Key_Menu);
+        ASSERT_TRUE(MenuIsOpen());
+        QAction* item = nullptr;
+        for (QAction* action : Menu()->actions()) {
+            item = action->text() == name ? action : item;
+        }
+        ASSERT_NE(item, nullptr);
+        QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
+        QWidget* dialog = QApplication::activeModalWidget();
+        EXPECT_EQ(dialog->windowTitle(), name);
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+        EXPECT_EQ(State(), before);
+    }
+}
+
+} // namespace

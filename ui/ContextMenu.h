@@ -1,0 +1,13 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+class TForm2;
+class TPopupMenu;
+
+// The window's context menu, which a right-click anywhere in the window, the Menu key or
+// Shift+F10 opens: "Colour marks", a check item that turns the marks on the faces on or off at
+// once and keeps the choice for the next runs. Opening, using and closing it leaves the table as
+// it is. Owned by the form.
+TPopupMenu* NewContextMenu(TForm2& form);

@@ -1,0 +1,70 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include "ui/Settings.h"
+
+#include <QFileInfo>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+#include <QVariant>
+
+namespace {
+
+// The folder and file QSettings(organisation "quorvel", application "Quorvel") would use, named
+// here, so that nothing depends on the application's names being set first.
+QString FilePath() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+           QStringLiteral("/quorvel/Quorvel.conf");
+}
+
+const QString colourMarksKey = QStringLiteral("ColourMarks");
+
+// Only the two values the game writes count; anything else (a number, a list, a word) is taken
+// for no value, where QVariant would take most words for true. A file this process wrote itself
+// is read from QSettings' cache, which keeps the value's own type.
+bool ReadFlag(const QSettings& settings, const QString& key, bool fallback) {
+    const QVariant value = settings.value(key);
+    if (value.typeId() == QMetaType::Bool) {
+        return value.toBool();
+    }
+    if (value.typeId() != QMetaType::QString) {
+        return fallback;
+    }
+    const QString text = value.toString().trimmed();
+    if (text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) {
+        return true;
+    }
+    if (text.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) {
+        return false;
+    }
+    return fallback;
+}
+
+} // namespace
+
+std::string SettingsFilePath() {
+    return FilePath().toStdString();
+}
+
+TSettings ReadSettings() {
+    TSettings result;
+    const QString path = FilePath();
+    const QFileInfo file(path);
+    if (!file.isFile() || !file.isReadable()) {
+        return result;
+    }
+    const QSettings settings(path, QSettings::IniFormat);
+    if (settings.status() != QSettings::NoError) {
+        return result;
+    }
+    result.ColourMarks = ReadFlag(settings, colourMarksKey, result.ColourMarks);
+    return result;
+}
+
+bool SaveColourMarks(bool on) {
+    QSettings settings(FilePath(), QSettings::IniFormat);
+    settings.setValue(colourMarksKey, on);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
