@@ -97,7 +97,9 @@ poll 10 "marked faces after Colour marks was chosen" all_faces marked
 [ "$(saved)" = "ColourMarks=true" ] || fail "saved: $(saved)"
 note "Menu key, Return: marks on, saved"
 
-xdotool mousemove --window "$win" --sync $((160 + 36)) $((280 + 50)) click 3
+# Near the card's lower right corner, so that the menu, which opens below and right of the
+# pointer, hides none of the points the faces are read at.
+xdotool mousemove --window "$win" --sync $((160 + 68)) $((280 + 103)) click 3
 menu_ready "a right-click on a card"
 all_faces marked || fail "the right-clicked card moved: $seen"
 xdotool mousemove --window "$win" --sync $((400 + 36)) $((280 + 20)) click 1
@@ -106,7 +108,9 @@ sleep 0.3
 all_faces marked || fail "the click that closed the menu went on to a card: $seen"
 note "right-click on a card, click on another: the menu closed, no card lifted"
 
-xdotool key shift+F10
+# F10 by its keycode on the PC keyboard Xvfb loads: xdotool's own look-up of the name in newer
+# keyboard data finds it on a level that needs Alt.
+xdotool key shift+76
 menu_ready Shift+F10
 xdotool key z x c v b h
 sleep 0.3

@@ -226,12 +226,11 @@ TEST_F(ContextMenuTest, ItsOtherItemsOpenHowToPlayAndAbout) {
         const std::string before = State();
         Press(Qt::Key_Menu);
         ASSERT_TRUE(MenuIsOpen());
-        QAction* item = nullptr;
-        for (QAction* action : Menu()->actions()) {
-            item = action->text() == name ? action : item;
+        while (Menu()->activeAction() != nullptr && Menu()->activeAction()->text() != name) {
+            Press(Qt::Key_Down);
         }
-        ASSERT_NE(item, nullptr);
-        QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+        ASSERT_NE(Menu()->activeAction(), nullptr);
+        Press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         QWidget* dialog = QApplication::activeModalWidget();
         EXPECT_EQ(dialog->windowTitle(), name);
