@@ -118,6 +118,46 @@ private:
     int closedAfterPresses_ = -1;
 };
 
+// Sends an action made of keys to a window, as a keyboard would; mouse actions send nothing.
+// Returns whether the action was one of keys.
+bool SendKeys(QWindow* window, const Action& action) {
+    switch (action.kind) {
+    case Action::Type:
+        QTest::keyClick(window, action.key, Shift(action.key));
+        return true;
+    case Action::Hold: {
+        const QString text(QChar::fromLatin1(action.key));
+        const Qt::Key code = QTest::asciiToKey(action.key);
+        QTest::keyPress(window, action.key, Shift(action.key));
+        for (int i = 0; i < action.repeats; ++i) {
+            QTest::simulateEvent(window, true, code, Shift(action.key), text, true);
+        }
+        QTest::keyRelease(window, action.key, Shift(action.key));
+        return true;
+    }
+    case Action::Enter:
+        QTest::keyClick(window, Qt::Key_Return);
+        return true;
+    case Action::KeypadEnter:
+        QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+        return true;
+    case Action::Tab:
+        QTest::keyClick(window, Qt::Key_Tab);
+        return true;
+    case Action::MenuKey:
+        QTest::keyClick(window, Qt::Key_Menu);
+        return true;
+    case Action::ShiftF10:
+        QTest::keyClick(window, Qt::Key_F10, Qt::ShiftModifier);
+        return true;
+    case Action::Escape:
+        QTest::keyClick(window, Qt::Key_Escape);
+        return true;
+    default:
+        return false;
+    }
+}
+
 class Performer {
 public:
     explicit Performer(TForm2& form) : form_(form), window_(form.Handle()->windowHandle()) {}
@@ -155,34 +195,22 @@ public:
             return runs;
         }
         case Action::Type:
-            QTest::keyClick(window_, action.key, Shift(action.key));
+        case Action::Tab:
+        case Action::Escape: // a typed character while no menu is open
+            SendKeys(window_, action);
             return {Handler::Key};
-        case Action::Hold: {
-            const QString text(QChar::fromLatin1(action.key));
-            const Qt::Key code = QTest::asciiToKey(action.key);
-            QTest::keyPress(window_, action.key, Shift(action.key));
-            for (int i = 0; i < action.repeats; ++i) {
-                QTest::simulateEvent(window_, true, code, Shift(action.key), text, true);
-            }
-            QTest::keyRelease(window_, action.key, Shift(action.key));
+        case Action::Hold:
+            SendKeys(window_, action);
             return std::vector<Handler>(static_cast<std::size_t>(action.repeats) + 1, Handler::Key);
-        }
         case Action::Enter:
         case Action::KeypadEnter: {
             std::vector<Handler> runs;
             if (form_.btnOK->Enabled()) {
                 runs.push_back(Handler::OK);
             }
-            if (action.kind == Action::Enter) {
-                QTest::keyClick(window_, Qt::Key_Return);
-            } else {
-                QTest::keyClick(window_, Qt::Key_Enter, Qt::KeypadModifier);
-            }
+            SendKeys(window_, action);
             return runs;
         }
-        case Action::Tab:
-            QTest::keyClick(window_, Qt::Key_Tab);
-            return {Handler::Key};
         case Action::MinimiseRestore:
             MinimiseRestore();
             return {};
@@ -191,14 +219,9 @@ public:
                               PointIn(form_, action.target, action.x, action.y));
             return {};
         case Action::MenuKey:
-            QTest::keyClick(window_, Qt::Key_Menu);
-            return {};
         case Action::ShiftF10:
-            QTest::keyClick(window_, Qt::Key_F10, Qt::ShiftModifier);
+            SendKeys(window_, action);
             return {};
-        case Action::Escape: // a typed character while no menu is open
-            QTest::keyClick(window_, Qt::Key_Escape);
-            return {Handler::Key};
         }
         return {};
     }
@@ -232,39 +255,11 @@ public:
             QTest::mouseRelease(window_, Qt::LeftButton, {}, to);
             return {};
         }
-        case Action::Type:
-            QTest::keyClick(window_, action.key, Shift(action.key));
-            return {};
-        case Action::Hold: {
-            const QString text(QChar::fromLatin1(action.key));
-            const Qt::Key code = QTest::asciiToKey(action.key);
-            QTest::keyPress(window_, action.key, Shift(action.key));
-            for (int i = 0; i < action.repeats; ++i) {
-                QTest::simulateEvent(window_, true, code, Shift(action.key), text, true);
-            }
-            QTest::keyRelease(window_, action.key, Shift(action.key));
-            return {};
-        }
-        case Action::Enter:
-            QTest::keyClick(window_, Qt::Key_Return);
-            return {};
-        case Action::KeypadEnter:
-            QTest::keyClick(window_, Qt::Key_Enter, Qt::KeypadModifier);
-            return {};
-        case Action::Tab:
-            QTest::keyClick(window_, Qt::Key_Tab);
-            return {};
         case Action::MinimiseRestore:
             MinimiseRestore();
             return {};
-        case Action::MenuKey:
-            QTest::keyClick(window_, Qt::Key_Menu);
-            return {};
-        case Action::ShiftF10:
-            QTest::keyClick(window_, Qt::Key_F10, Qt::ShiftModifier);
-            return {};
-        case Action::Escape:
-            QTest::keyClick(window_, Qt::Key_Escape);
+        default:
+            SendKeys(window_, action);
             return {};
         }
         return {};
@@ -274,22 +269,9 @@ public:
     // the window takes no click, and the keys are the dialog's (Escape and Enter close it), so
     // nothing runs on the table.
     std::vector<Handler> PerformBehindDialog(QWidget& dialog, const Action& action) {
-        QWindow* const table = window_;
-        window_ = dialog.window()->windowHandle();
-        switch (action.kind) {
-        case Action::Click:
-        case Action::DoubleClick:
-        case Action::Drag:
-        case Action::RightClick:
-        case Action::MinimiseRestore:
-            window_ = table; // the clicks aimed at the table, which the dialog blocks
-            break;
-        default:
-            break;
+        if (!SendKeys(dialog.window()->windowHandle(), action)) {
+            (void)PerformOnMenu(action); // the clicks aimed at the table, which the dialog blocks
         }
-        (void)PerformOnMenu(action); // the same events, none of which runs a handler
-        window_ = table;
-        doubleOK_ = false;
         return {};
     }
 
