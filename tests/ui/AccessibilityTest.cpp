@@ -14,6 +14,7 @@
 #include <string>
 #include <utility>
 
+#include "ActionsInTree.h"
 #include "Table.h"
 #include "vcl/SysUtils.h"
 
@@ -61,18 +62,6 @@ protected:
         Actions(control)->doAction(QAccessibleActionInterface::pressAction());
     }
 };
-
-// Every action listed in the tree of the window's accessible face.
-QStringList ActionsInTree(QAccessibleInterface* face) {
-    QStringList names;
-    if (QAccessibleActionInterface* action = face->actionInterface()) {
-        names += action->actionNames();
-    }
-    for (int i = 0; i < face->childCount(); ++i) {
-        names += ActionsInTree(face->child(i));
-    }
-    return names;
-}
 
 const Hand player{{{4, 7}, {4, 3}, {1, 10}, {6, 2}, {0, 8}}};
 const Hand rival{{{5, 4}, {3, 9}, {5, 1}, {7, 6}, {2, 5}}};

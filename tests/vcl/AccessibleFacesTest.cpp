@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "ActionsInTree.h"
 #include "FreeComponent.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
@@ -32,18 +33,6 @@ QStringList Actions(const TControl* control) {
 
 void Press(const TControl* control) {
     Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-}
-
-// Every action that the control's face and those of its descendants list.
-QStringList ActionsInTree(QAccessibleInterface* face) {
-    QStringList names;
-    if (QAccessibleActionInterface* action = face->actionInterface()) {
-        names += action->actionNames();
-    }
-    for (int i = 0; i < face->childCount(); ++i) {
-        names += ActionsInTree(face->child(i));
-    }
-    return names;
 }
 
 // A shown form with a clickable image beside one without a handler, a label and an OK button.
