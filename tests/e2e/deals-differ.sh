@@ -26,7 +26,6 @@ deal() {
 
 a_second_later() { (($(date +%s) > shown)); }
 
-start_session_bus
 start_display
 start_window_manager
 deal "$1"

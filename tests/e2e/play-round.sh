@@ -14,7 +14,6 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
 fi
 source "$(dirname "$0")/session.sh"
 
-start_session_bus
 start_display
 start_window_manager
 start_game "$1"

@@ -27,7 +27,6 @@ deadline=$((SECONDS + 90)) # more than the X run: two servers start, and a sanit
 trace=$work/trace.log
 socket=wayland-quorvel
 
-start_session_bus
 start_display
 
 # --- weston, and the game on it -------------------------------------------------------------

@@ -18,7 +18,6 @@ output=${2:-$(cd "$(dirname "$0")/../.." && pwd)/docs/screenshot.png}
 marks_output=${3:-}
 source "$(dirname "$0")/session.sh"
 
-start_session_bus
 start_display
 start_window_manager
 start_game "$1"

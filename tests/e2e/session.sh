@@ -108,8 +108,10 @@ bus_ready() {
   [ -s "$work/bus" ]
 }
 
-# Xvfb picks a free display number itself (-displayfd) and writes it once it accepts clients.
+# Xvfb picks a free display number itself (-displayfd) and writes it once it accepts clients. The
+# display comes with a session bus, as a desktop's does, unless one was started already.
 start_display() {
+  [ -n "${bus_pid:-}" ] || start_session_bus
   Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
