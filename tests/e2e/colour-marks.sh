@@ -115,9 +115,10 @@ menu_ready Shift+F10
 xdotool key z x c v b h
 sleep 0.3
 menu_open || fail "a slot key closed the menu"
-all_faces marked || fail "a slot key reached the table while the menu was open: $seen"
 xdotool key Escape
 poll 10 "Escape to close the menu" menu_closed
+# Read once the menu is gone, since it may stand over the cards.
+all_faces marked || fail "a slot key reached the table while the menu was open: $seen"
 xdotool key x
 poll 10 "the slot key to work again once the menu is closed" eval 'faces && [ "$lifted" = 1 ]'
 note "Shift+F10, the slot keys, Escape: the keys did nothing while the menu was open"
