@@ -21,9 +21,7 @@ cmake --build build-fuzz -j "$(nproc)" --target table_fuzz
 mkdir -p build-fuzz/corpus
 export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
-# LeakSanitizer takes one suppression file: the suite's, and the fuzz run's own.
-cat tests/sanitizers/lsan.supp tests/sanitizers/lsan-fuzz.supp >build-fuzz/lsan.supp
-export LSAN_OPTIONS="suppressions=$PWD/build-fuzz/lsan.supp"
+export LSAN_OPTIONS="suppressions=$PWD/build-fuzz/lsan.supp" # composed for this Qt by CMake
 # libFuzzer's leak check after every input scans the whole heap and takes most of the time;
 # LeakSanitizer still checks the process when it exits, so it stays off between inputs.
 status=0
