@@ -118,27 +118,40 @@ void ClearFace(benchmark::State& state) {
 }
 BENCHMARK(ClearFace);
 
-void CardFaceFloor(benchmark::State& state) {
-    QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
-    const QFont font = ToQFont({"Times New Roman", cardHeight / 2, clBlack});
-    const QFontMetrics metrics(font);
-    std::array<QColor, colors> faces;
-    std::array<QColor, colors> inks;
-    for (int c = 0; c < colors; ++c) {
-        faces[c] = ToQColor(CardFaceColor(c));
-        inks[c] = ToQColor(CardTextColor(c));
+// What the floors draw with: the palette's faces, inks from textColor, and the cards' font.
+struct FloorPens {
+    explicit FloorPens(TColor (*textColor)(int))
+        : font(ToQFont({"Times New Roman", cardHeight / 2, clBlack})), metrics(font) {
+        for (int c = 0; c < colors; ++c) {
+            faces[c] = ToQColor(CardFaceColor(c));
+            inks[c] = ToQColor(textColor(c));
+        }
     }
-    int i = 0;
-    for (auto _ : state) {
-        const int c = i % colors;
-        const QString number = QString::number(i % 10 + 1);
-        QPainter painter(&picture);
-        painter.fillRect(picture.rect(), faces[c]);
+
+    // The number centred on the card, as the face has it.
+    void DrawNumber(QPainter& painter, int colour, const QString& number) const {
         painter.setFont(font);
-        painter.setPen(inks[c]);
+        painter.setPen(inks[colour]);
         const int x = (cardWidth - metrics.horizontalAdvance(number)) / 2;
         const int y = (cardHeight - metrics.height()) / 2 + metrics.ascent();
         painter.drawText(QPoint(x, y), number);
+    }
+
+    const QFont font;
+    const QFontMetrics metrics;
+    std::array<QColor, colors> faces;
+    std::array<QColor, colors> inks;
+};
+
+void CardFaceFloor(benchmark::State& state) {
+    QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
+    const FloorPens pens(CardTextColor);
+    int i = 0;
+    for (auto _ : state) {
+        const int c = i % colors;
+        QPainter painter(&picture);
+        painter.fillRect(picture.rect(), pens.faces[c]);
+        pens.DrawNumber(painter, c, QString::number(i % 10 + 1));
         ++i;
     }
     benchmark::DoNotOptimize(picture.constBits());
@@ -147,14 +160,7 @@ BENCHMARK(CardFaceFloor);
 
 void ClearFaceFloor(benchmark::State& state) {
     QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
-    const QFont font = ToQFont({"Times New Roman", cardHeight / 2, clBlack});
-    const QFontMetrics metrics(font);
-    std::array<QColor, colors> faces;
-    std::array<QColor, colors> inks;
-    for (int c = 0; c < colors; ++c) {
-        faces[c] = ToQColor(CardFaceColor(c));
-        inks[c] = ToQColor(ClearFaceTextColor(c));
-    }
+    const FloorPens pens(ClearFaceTextColor);
     const QPolygon star({{14, 6},
                          {16, 12},
                          {22, 12},
@@ -168,21 +174,16 @@ void ClearFaceFloor(benchmark::State& state) {
     int i = 0;
     for (auto _ : state) {
         const int c = i % colors;
-        const QString number = QString::number(i % 10 + 1);
         QPainter painter(&picture);
-        painter.fillRect(picture.rect(), faces[c]);
-        if (inks[c] == Qt::black) {
+        painter.fillRect(picture.rect(), pens.faces[c]);
+        if (pens.inks[c] == Qt::black) {
             painter.setPen(Qt::black);
             painter.drawRect(0, 0, cardWidth - 1, cardHeight - 1);
         }
-        painter.setFont(font);
-        painter.setPen(inks[c]);
-        const int x = (cardWidth - metrics.horizontalAdvance(number)) / 2;
-        const int y = (cardHeight - metrics.height()) / 2 + metrics.ascent();
-        painter.drawText(QPoint(x, y), number);
+        pens.DrawNumber(painter, c, QString::number(i % 10 + 1));
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(Qt::NoPen);
-        painter.setBrush(inks[c]);
+        painter.setBrush(pens.inks[c]);
         painter.drawPolygon(star);
         ++i;
     }
