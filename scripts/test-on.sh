@@ -21,12 +21,6 @@ cache=${QUORVEL_ROOT_CACHE:-/var/cache/quorvel-roots}
 tarball=$cache/$release.tar
 mkdir -p "$cache/apt-$release"
 
-# The archive as apt is set up to reach it here: the first source that serves Debian's main
-# suites. Its Release files may be a snapshot's, expired by this machine's clock.
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
-    grep -v -- '-security/' | grep '/debian/$' | head -n 1 || true)
-mirror=${mirror:-http://deb.debian.org/debian/}
-
 packages_needed() {
   apt-get update -qq 2>/dev/null || true
   command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
@@ -78,6 +72,11 @@ mount_in_root() { # mount_in_root TARGET ARGS...
 }
 
 packages_needed
+# The archive as apt is set up to reach it here: the first source that serves Debian's main
+# suites. Its Release files may be a snapshot's, expired by this machine's clock.
+mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
+    grep -v -- '-security/' | grep '/debian/$' | head -n 1 || true)
+mirror=${mirror:-http://deb.debian.org/debian/}
 [ -f "$tarball" ] || make_root_tarball
 
 root=$(mktemp -d "$cache/root-$release.XXXXXX")
