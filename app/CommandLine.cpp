@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "ProgramInfo.h"
+#include "vcl/Translations.h"
 
 namespace {
 
@@ -51,7 +52,11 @@ TCommandLine Mistake(std::string what) {
 
 } // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv) {
+TCommandLine ParseCommandLine(int argc, const char* const* argv,
+                              const TTranslations& translations) {
+    const auto mistake = [](const std::string& pattern, std::string_view what) {
+        return Mistake(Format(pattern, {std::string(what)}));
+    };
     TCommandLine result;
     result.ToolkitArguments.emplace_back(argc > 0 && argv[0] != nullptr ? argv[0] : "quorvel");
     for (int i = 1; i < argc; ++i) {
@@ -70,56 +75,74 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv) {
         }
         if (argument == "--") { // the end of the options; the program takes no arguments
             if (i + 1 < argc) {
-                return Mistake("unexpected argument '" + std::string(argv[i + 1]) + "'");
+                //: A mistake on the command line: %1 is the argument given.
+                return mistake(translations.Translate("CommandLine", "unexpected argument '%1'"),
+                               argv[i + 1]);
             }
             break;
         }
         if (argument.size() < 2 || argument[0] != '-') {
-            return Mistake("unexpected argument '" + std::string(argument) + "'");
+            //: A mistake on the command line: %1 is the argument given.
+            return mistake(translations.Translate("CommandLine", "unexpected argument '%1'"),
+                           argument);
         }
         const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
         if (Contains(toolkitOptionsWithValue, name)) {
             if (i + 1 >= argc) {
-                return Mistake("option '" + std::string(argument) + "' needs a value");
+                //: A mistake on the command line: %1 is the option, e.g. -platform.
+                return mistake(translations.Translate("CommandLine", "option '%1' needs a value"),
+                               argument);
             }
             result.ToolkitArguments.emplace_back(argument);
             result.ToolkitArguments.emplace_back(argv[++i]);
         } else if (Contains(toolkitFlags, name) || StartsWithAny(toolkitOptionsWithEquals, name)) {
             result.ToolkitArguments.emplace_back(argument);
         } else {
-            return Mistake("unknown option '" + std::string(argument) + "'");
+            //: A mistake on the command line: %1 is the option given.
+            return mistake(translations.Translate("CommandLine", "unknown option '%1'"), argument);
         }
     }
     return result;
 }
 
-std::string Usage() {
-    return std::string("Usage: quorvel [OPTION]...\n") +
-           "Play a card game of colours and numbers against a computer rival, in one window.\n"
-           "\n"
-           "  -h, --help             print this help and exit\n"
-           "  -v, --version          print the version and exit\n"
-           "      --colour-marks     turn the colour marks on for this run, without saving\n"
-           "      --no-colour-marks  turn the colour marks off for this run, without saving\n"
-           "\n"
-           "The options that every Qt program takes work as well, such as -platform NAME,\n"
-           "-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.\n"
-           "In the window, F1 shows how to play.\n"
-           "\n"
-           "Report bugs at " +
-           programBugs + "\n";
+std::string Usage(const TTranslations& translations) {
+    //: The answer to quorvel --help. Keep the options and the program's name as they are, and
+    //: the descriptions lined up in their column; %1 is the address where bugs are reported.
+    return Format(translations.Translate(
+                      "CommandLine",
+                      "Usage: quorvel [OPTION]...\n"
+                      "Play a card game of colours and numbers against a computer rival, in one "
+                      "window.\n"
+                      "\n"
+                      "  -h, --help             print this help and exit\n"
+                      "  -v, --version          print the version and exit\n"
+                      "      --colour-marks     turn the colour marks on for this run, without "
+                      "saving\n"
+                      "      --no-colour-marks  turn the colour marks off for this run, without "
+                      "saving\n"
+                      "\n"
+                      "The options that every Qt program takes work as well, such as -platform "
+                      "NAME,\n"
+                      "-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.\n"
+                      "In the window, F1 shows how to play.\n"
+                      "\n"
+                      "Report bugs at %1\n"),
+                  {programBugs});
 }
 
-int Answer(const TCommandLine& commandLine) {
+int Answer(const TCommandLine& commandLine, const TTranslations& translations) {
     switch (commandLine.Action) {
     case TCommandLine::caPlay:
         return 0;
     case TCommandLine::caMistake:
-        std::fprintf(stderr, "quorvel: %s\nTry 'quorvel --help' for more information.\n",
-                     commandLine.Mistake.c_str());
+        std::fprintf(
+            stderr, "quorvel: %s\n%s\n", commandLine.Mistake.c_str(),
+            //: After a mistake on the command line.
+            translations.Translate("CommandLine", "Try 'quorvel --help' for more information.")
+                .c_str());
         return 1;
     case TCommandLine::caHelp:
-        std::fputs(Usage().c_str(), stdout);
+        std::fputs(Usage(translations).c_str(), stdout);
         break;
     case TCommandLine::caVersion:
         std::printf("quorvel %s\n", programVersion);
@@ -128,7 +151,10 @@ int Answer(const TCommandLine& commandLine) {
     // Output that could not be written (a full disk, a closed pipe) is a failure, as in GNU
     // programs.
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
-        std::fputs("quorvel: write error\n", stderr);
+        //: When the answer to --help or --version could not be written (a full disk, a closed
+        //: pipe).
+        std::fprintf(stderr, "quorvel: %s\n",
+                     translations.Translate("CommandLine", "write error").c_str());
         return 1;
     }
     return 0;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "vcl/Translations.h"
+
 // The command line, read before the toolkit or any window exists, so that --help, --version
 // and a mistake are answered without a display.
 struct TCommandLine {
@@ -21,12 +23,13 @@ struct TCommandLine {
     std::string Mistake;
 };
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv);
+TCommandLine ParseCommandLine(int argc, const char* const* argv,
+                              const TTranslations& translations = TTranslations());
 
 // The usage that --help prints, as the manual page's OPTIONS has it.
-std::string Usage();
+std::string Usage(const TTranslations& translations = TTranslations());
 
 // Prints what the command line asks for instead of playing (the usage, the version, or the
 // mistake and a hint on stderr) and returns the exit status: 0, or 1 for a mistake or a failed
 // write.
-int Answer(const TCommandLine& commandLine);
+int Answer(const TCommandLine& commandLine, const TTranslations& translations = TTranslations());

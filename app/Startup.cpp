@@ -8,9 +8,13 @@
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
 #include "vcl/SysUtils.h"
+#include "vcl/Translations.h"
 
 int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& onCreated) {
     TApplication application(options.toolkitArguments);
+    if (options.translations != nullptr) {
+        options.translations->Install();
+    }
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");

@@ -9,6 +9,7 @@
 #include <vector>
 
 class TForm2;
+class TTranslations;
 
 // What the command line asks of this run; nothing of it is saved.
 struct StartOptions {
@@ -16,6 +17,9 @@ struct StartOptions {
     std::vector<std::string> toolkitArguments{"quorvel"};
     // --colour-marks or --no-colour-marks, over the saved settings.
     std::optional<bool> colourMarks;
+    // The player's language, installed once the application exists; none: English. Not owned:
+    // the caller keeps it while the game runs.
+    const TTranslations* translations = nullptr;
 };
 
 // The program's start-up: the application object, its title, desktop name and icon, the

@@ -7,6 +7,6 @@
 
 class TCard;
 
-// A card as a screen reader names it: its colour and number, e.g. "red 7". The card's image and
-// the narration both say it so.
+// A card as a screen reader names it, in the player's language: its colour and number, e.g.
+// "red 7". The card's image and the narration both say it so.
 std::string CardSpokenName(const TCard& card);

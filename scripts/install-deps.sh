@@ -11,6 +11,7 @@ set_name=${1:-all}
 play_packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-ipafont-gothic
   librsvg2-bin imagemagick
   qt6-wayland

@@ -4,10 +4,13 @@
 // The caption is the scoreboard: games won by each side as numbers, and the rounds of the
 // current game as marks, a star for each of the player's and a cross for each of the rival's.
 
+#include "table/Scoreboard.h"
+
 #include <string>
 
 #include "model/Player.h"
 #include "ui/Unit2.h"
+#include "vcl/Translations.h"
 
 namespace {
 
@@ -21,7 +24,19 @@ std::string Repeat(const std::string& mark, int times) {
 
 } // namespace
 
+std::string ScoreboardCaption(int playerWins, int playerPoints, int rivalPoints, int rivalWins) {
+    // Each piece keeps its own direction in a right-to-left caption, so that the two sides'
+    // numbers and marks stay on their own sides.
+    return Format(
+        //: The window's title, which is the scoreboard: %1 games won by the player, %2 a star (★)
+        //: for each round the player won in this game, %3 a cross (×) for each round the rival
+        //: won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them.
+        //: How to play quotes this title.
+        Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"),
+        {Isolated(std::to_string(playerWins)), Isolated(Repeat("★", playerPoints)),
+         Isolated(Repeat("×", rivalPoints)), Isolated(std::to_string(rivalWins))});
+}
+
 void TForm2::ShowScore() {
-    SetCaption("Quorvel - " + std::to_string(Player->Wins) + " You " + Repeat("★", Player->Points) +
-               " " + Repeat("×", Rival->Points) + " Rival " + std::to_string(Rival->Wins));
+    SetCaption(ScoreboardCaption(Player->Wins, Player->Points, Rival->Points, Rival->Wins));
 }

@@ -10,6 +10,7 @@
 #include "model/Card.h"
 #include "model/Player.h"
 #include "model/Slots.h"
+#include "table/TableTexts.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -82,11 +83,11 @@ void TForm2::ResolveRound() {
     Rival->AutoSelect();
     TPlayer* const winner = Judge(Player, Rival);
     if (winner == Player) {
-        CenterLabel->SetCaption("Win");
+        CenterLabel->SetCaption(WinText());
     } else if (winner == Rival) {
-        CenterLabel->SetCaption("Lose");
+        CenterLabel->SetCaption(LoseText());
     } else {
-        CenterLabel->SetCaption("Draw");
+        CenterLabel->SetCaption(DrawText());
     }
     if (winner != nullptr) {
         ++winner->Points;
@@ -132,7 +133,7 @@ TPlayer* TForm2::Judge(TPlayer* a, TPlayer* b) {
 void TForm2::NewRound() {
     Player->SelCount = 0;
     btnOK->SetEnabled(false);
-    CenterLabel->SetCaption("Ready");
+    CenterLabel->SetCaption(ReadyText());
     ShowScore();
     Phase = phSelect;
 }
@@ -140,15 +141,15 @@ void TForm2::NewRound() {
 void TForm2::GameSet() {
     Player->SelCount = 0;
     btnOK->SetEnabled(true);
-    std::string text = "GAME SET\n";
+    std::string text;
     if (Player->Points > Rival->Points) {
-        text += "You Win!";
+        text = GameWonText();
         ++Player->Wins;
     } else if (Player->Points < Rival->Points) {
-        text += "You Lose...";
+        text = GameLostText();
         ++Rival->Wins;
     } else {
-        text += "Drawn Game.";
+        text = GameDrawnText();
     }
     CenterLabel->SetCaption(text);
     ShowScore();

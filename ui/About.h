@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "vcl/Dialogs.h"
@@ -11,6 +12,9 @@ class TForm;
 
 // The program's name and version, what it is, its licence and copyright, and its home.
 std::vector<TDialogSection> AboutText();
+
+// The window's title, in the player's language.
+std::string AboutTitle();
 
 // Opens "About Quorvel" over the window, or over the dialog open there.
 void ShowAbout(TForm& owner);

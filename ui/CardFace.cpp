@@ -10,6 +10,7 @@
 #include "ui/ColourMark.h"
 #include "ui/Unit2.h"
 #include "vcl/ExtCtrls.h"
+#include "vcl/Translations.h"
 
 namespace {
 
@@ -19,15 +20,28 @@ constexpr int liftPixels = 32;
 // side and slot.
 std::string AccessibleName(const TCard& card) {
     const int tag = card.Image->Tag;
-    const std::string owner = IsPlayerTag(tag) ? "Your card " : "Rival's card ";
-    return owner + std::to_string(SlotOfTag(tag) + 1) + ": " + CardSpokenName(card);
+    const std::string slot = std::to_string(SlotOfTag(tag) + 1);
+    if (IsPlayerTag(tag)) {
+        //: A screen reader's name for one of the player's cards: %1 is its slot (1 to 5, from the
+        //: left, as the keys name them), %2 the card, e.g. "red 7".
+        return Format(Translate("CardFace", "Your card %1: %2"), {slot, CardSpokenName(card)});
+    }
+    //: A screen reader's name for one of the rival's cards: %1 is its slot (1 to 5, from the
+    //: left), %2 the card, e.g. "purple 4".
+    return Format(Translate("CardFace", "Rival's card %1: %2"), {slot, CardSpokenName(card)});
 }
 
-const char* AccessibleDescription(const TCard& card) {
+std::string AccessibleDescription(const TCard& card) {
     if (!card.InHand) {
-        return "played";
+        //: What a screen reader says of a card that has left the hand.
+        return Translate("CardFace", "played");
     }
-    return card.Selected ? "raised" : "in hand";
+    if (card.Selected) {
+        //: What a screen reader says of a card lifted for the next play.
+        return Translate("CardFace", "raised");
+    }
+    //: What a screen reader says of a card resting in the hand.
+    return Translate("CardFace", "in hand");
 }
 
 // What the image tells a screen reader follows the card's state as the picture does.

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <string>
+
 class TForm2;
 class TPopupMenu;
 
@@ -11,3 +13,6 @@ class TPopupMenu;
 // once and keeps the choice for the next runs. Opening, using and closing it leaves the table as
 // it is. Owned by the form.
 TPopupMenu* NewContextMenu(TForm2& form);
+
+// The caption of the colour-marks item, in the player's language.
+std::string ColourMarksCaption();

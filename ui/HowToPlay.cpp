@@ -3,45 +3,124 @@
 
 #include "ui/HowToPlay.h"
 
+#include "table/Scoreboard.h"
+#include "table/TableTexts.h"
 #include "ui/About.h"
+#include "ui/ContextMenu.h"
+#include "vcl/Buttons.h"
+#include "vcl/Translations.h"
+
+// The words the help quotes (the centre's texts, OK, the menu's item, a caption) are put in from
+// where the window shows them, so that they read the same in every language.
+
+namespace {
+
+// "GAME SET": the first line of the game's end.
+std::string GameSetLine() {
+    const std::string text = GameWonText();
+    return text.substr(0, text.find('\n'));
+}
+
+std::string Line(const std::string& first, const std::vector<std::string>& more) {
+    std::string text = first;
+    for (const std::string& line : more) {
+        text += "\n" + line;
+    }
+    return text;
+}
+
+} // namespace
 
 std::vector<TDialogSection> HowToPlayText() {
+    const std::string ok = BitBtnCaption(bkOK);
     return {
-        {"A round",
-         {"You and the rival each hold five cards, face up: yours are the lower row, the rival's "
-          "the upper one. A card has one of eight colours and a number from 1 to 10.",
-          "Click one or more cards of one colour to lift them. A click on a lifted card puts it "
-          "back; a card of another colour starts a new choice. Then press OK.",
-          "The rival answers with one of its cards and every other card of that colour in its "
-          "hand.",
-          "The side that plays more cards wins the round, whatever the numbers. With as many "
-          "cards on each side, the larger sum wins; with equal sums the round is a draw. The "
-          "centre says Win, Lose or Draw.",
-          "Press OK again: the played cards leave the hands, and the next round starts."}},
-        {"A game",
-         {"When a hand is empty, the game ends. The side that won more rounds wins the game: the "
-          "centre says GAME SET and the outcome. Press OK to deal a new game."}},
-        {"The scoreboard",
-         {"The title bar keeps the score, for example \"Quorvel - 1 You ★★ × Rival 0\": you have "
-          "won one game and the rival none, and in this game you have won two rounds (★) and the "
-          "rival one (×)."}},
-        {"Keys",
-         {"Z or H: lift or put back the card in slot 1, the leftmost of your hand\n"
-          "X or J: slot 2\n"
-          "C or K: slot 3\n"
-          "V or L: slot 4\n"
-          "B, ; or +: slot 5\n"
-          "Space: OK, at any time\n"
-          "Enter: OK, while the button is enabled\n"
-          "F1: this help",
-          "Letters work in either case."}},
-        {"Settings",
-         {"\"Colour marks\", a mark of its colour on each card, is in the window's menu: "
-          "right-click the window, or press the Menu key or Shift+F10."}},
+        //: A heading of How to play.
+        {Translate("HowToPlay", "A round"),
+         {Translate(
+              "HowToPlay",
+              "You and the rival each hold five cards, face up: yours are the lower row, "
+              "the rival's the upper one. A card has one of eight colours and a number from 1 "
+              "to 10."),
+          //: %1 is the OK button's caption.
+          Format(
+              Translate("HowToPlay",
+                        "Click one or more cards of one colour to lift them. A click on a lifted "
+                        "card puts it back; a card of another colour starts a new choice. Then "
+                        "press %1."),
+              {ok}),
+          Translate("HowToPlay", "The rival answers with one of its cards and every other card of "
+                                 "that colour in its hand."),
+          //: %1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn
+          //: ("Win", "Lose", "Draw").
+          Format(Translate("HowToPlay",
+                           "The side that plays more cards wins the round, whatever the numbers. "
+                           "With as many cards on each side, the larger sum wins; with equal sums "
+                           "the round is a draw. The centre says %1, %2 or %3."),
+                 {WinText(), LoseText(), DrawText()}),
+          //: %1 is the OK button's caption.
+          Format(Translate("HowToPlay", "Press %1 again: the played cards leave the hands, and the "
+                                        "next round starts."),
+                 {ok})}},
+        //: A heading of How to play.
+        {Translate("HowToPlay", "A game"),
+         //: %1 is the first line of what the centre shows at the end of a game ("GAME SET"), %2
+         //: the OK button's caption.
+         {Format(
+             Translate("HowToPlay",
+                       "When a hand is empty, the game ends. The side that won more rounds wins "
+                       "the game: the centre says %1 and the outcome. Press %2 to deal a new "
+                       "game."),
+             {GameSetLine(), ok})}},
+        //: A heading of How to play.
+        {Translate("HowToPlay", "The scoreboard"),
+         //: %1 is the window's title for this score (one game won by the player, none by the
+         //: rival, two rounds to the player and one to the rival), e.g. "Quorvel - 1 You ★★ ×
+         //: Rival 0"; ★ and × are the marks of the title.
+         {Format(
+             Translate("HowToPlay",
+                       "The title bar keeps the score, for example \"%1\": you have won one game "
+                       "and the rival none, and in this game you have won two rounds (★) and the "
+                       "rival one (×)."),
+             {ScoreboardCaption(1, 2, 1, 0)})}},
+        //: A heading of How to play.
+        {Translate("HowToPlay", "Keys"),
+         {Line(
+              //: A line of the key list. The keys are the same on every keyboard: keep Z and H.
+              Translate("HowToPlay",
+                        "Z or H: lift or put back the card in slot 1, the leftmost of your hand"),
+              {
+                  //: A line of the key list: keep X and J.
+                  Translate("HowToPlay", "X or J: slot 2"),
+                  //: A line of the key list: keep C and K.
+                  Translate("HowToPlay", "C or K: slot 3"),
+                  //: A line of the key list: keep V and L.
+                  Translate("HowToPlay", "V or L: slot 4"),
+                  //: A line of the key list: keep B, ; and +.
+                  Translate("HowToPlay", "B, ; or +: slot 5"),
+                  //: A line of the key list: the space bar; %1 is the OK button's caption.
+                  Format(Translate("HowToPlay", "Space: %1, at any time"), {ok}),
+                  //: A line of the key list: the Enter key; %1 is the OK button's caption.
+                  Format(Translate("HowToPlay", "Enter: %1, while the button is enabled"), {ok}),
+                  //: A line of the key list.
+                  Translate("HowToPlay", "F1: this help"),
+              }),
+          Translate("HowToPlay", "Letters work in either case.")}},
+        //: A heading of How to play.
+        {Translate("HowToPlay", "Settings"),
+         //: %1 is the menu item that turns the colour marks on and off ("Colour marks").
+         {Format(Translate("HowToPlay",
+                           "\"%1\", a mark of its colour on each card, is in the window's menu: "
+                           "right-click the window, or press the Menu key or Shift+F10."),
+                 {ColourMarksCaption()})}},
     };
 }
 
 void ShowHowToPlay(TForm& owner) {
-    ShowTextDialog(owner, "How to play", HowToPlayText(),
-                   {{"About Quorvel", [&owner](TObject*) { ShowAbout(owner); }}});
+    ShowTextDialog(owner, HowToPlayTitle(), HowToPlayText(),
+                   {{AboutTitle(), [&owner](TObject*) { ShowAbout(owner); }}});
+}
+
+std::string HowToPlayTitle() {
+    //: The title of the help window, and its item in the window's menu.
+    return Translate("HowToPlay", "How to play");
 }

@@ -4,6 +4,8 @@
 #include "ui/Narration.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 #include <vector>
 
 #include "model/Card.h"
@@ -11,28 +13,38 @@
 #include "model/Player.h"
 #include "model/Slots.h"
 #include "ui/Unit2.h"
+#include "vcl/Translations.h"
 
 namespace {
 
-// Sentences for the ear: each part becomes a sentence of its own.
+// Sentences for the ear: each part becomes a sentence of its own. How a sentence ends and how two
+// follow each other come from the catalogue, since not every language writes a full stop and a
+// space.
 class Sentences {
 public:
     void Add(const std::string& part) {
         if (part.empty()) {
             return;
         }
-        if (!text_.empty()) {
-            text_ += Ends(text_) ? " " : ". ";
-        }
-        text_ += part;
+        //: A sentence for a screen reader: %1 is its text without a full stop. Chinese and
+        //: Japanese end a sentence with 。 instead.
+        const std::string sentence =
+            Ends(part) ? part : Format(Translate("Narration", "%1.", "sentence"), {part});
+        //: Two sentences for a screen reader, one after the other. Chinese and Japanese put no
+        //: space between them.
+        text_ = text_.empty()
+                    ? sentence
+                    : Format(Translate("Narration", "%1 %2", "sentences"), {text_, sentence});
     }
 
-    std::string Text() const { return text_.empty() || Ends(text_) ? text_ : text_ + "."; }
+    std::string Text() const { return text_; }
 
 private:
+    // A part that ends with its own mark ("You Win!", "Drawn Game.") needs no full stop.
     static bool Ends(const std::string& text) {
-        const char last = text.back();
-        return last == '.' || last == '!' || last == '?';
+        constexpr std::string_view marks[] = {".", "!", "?", "。", "！", "？", "؟"};
+        return std::any_of(std::begin(marks), std::end(marks),
+                           [&text](std::string_view mark) { return text.ends_with(mark); });
     }
 
     std::string text_;
@@ -40,27 +52,36 @@ private:
 
 // "a", "a and b", "a, b and c".
 std::string List(const std::vector<std::string>& items) {
-    std::string text;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (i > 0) {
-            text += i + 1 == items.size() ? " and " : ", ";
-        }
-        text += items[i];
+    if (items.empty()) {
+        return "";
+    }
+    if (items.size() == 2) {
+        //: A list of two cards, e.g. "red 7 and red 3".
+        return Format(Translate("Narration", "%1 and %2", "list of two"), {items[0], items[1]});
+    }
+    std::string text = items.front();
+    for (std::size_t i = 1; i + 1 < items.size(); ++i) {
+        //: The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g.
+        //: "red 7, red 3".
+        text = Format(Translate("Narration", "%1, %2", "list of three or more"), {text, items[i]});
+    }
+    if (items.size() > 1) {
+        //: The end of a list of three cards or more: %1 the items before, %2 the last one, e.g.
+        //: "red 7, red 3 and red 1".
+        text = Format(Translate("Narration", "%1 and %2", "end of a list of three or more"),
+                      {text, items.back()});
     }
     return text;
 }
 
-// A line break is spoken as the end of a sentence.
-std::string SpokenLines(const std::string& text) {
-    std::string spoken;
-    for (const char c : text) {
-        if (c == '\n') {
-            spoken += ". ";
-        } else {
-            spoken += c;
-        }
+// The lines of the centre label, each a sentence of its own.
+void AddLines(Sentences& said, const std::string& text) {
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        said.Add(text.substr(start, end - start));
+        start = end + 1;
     }
-    return spoken;
 }
 
 // The cards still in a hand; the player's with their slots, which the slot keys name.
@@ -70,13 +91,17 @@ std::string Hand(const std::array<TableView::Card, HandSize>& cards, bool withSl
         if (!cards[slot].inHand) {
             continue;
         }
-        if (!text.empty()) {
-            text += ", ";
-        }
-        if (withSlots) {
-            text += std::to_string(slot + 1) + ": ";
-        }
-        text += cards[slot].face;
+        //: One of the player's cards as a screen reader tells the hand: %1 its slot (1 to 5, as the
+        //: keys name them), %2 the card, e.g. "3: blue 10".
+        const std::string card = withSlots
+                                     ? Format(Translate("Narration", "%1: %2", "slot and card"),
+                                              {std::to_string(slot + 1), cards[slot].face})
+                                     : cards[slot].face;
+        //: The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g.
+        //: "3: blue 10, 4: yellow 2".
+        text = text.empty()
+                   ? card
+                   : Format(Translate("Narration", "%1, %2", "cards of a hand"), {text, card});
     }
     return text;
 }
@@ -86,9 +111,8 @@ bool Empty(const std::array<TableView::Card, HandSize>& cards) {
                         [](const TableView::Card& card) { return card.inHand; });
 }
 
-std::string Score(const char* what, int yours, int rivals) {
-    return std::string(what) + ": you " + std::to_string(yours) + ", rival " +
-           std::to_string(rivals);
+std::string Count(int number) {
+    return std::to_string(number);
 }
 
 } // namespace
@@ -124,34 +148,59 @@ std::string Narrate(const TableView& before, const TableView& after) {
     }
 
     Sentences said;
-    std::string moves;
-    if (!raised.empty()) {
-        moves = List(raised) + " raised";
+    const int raisedCount = static_cast<int>(raised.size());
+    const int loweredCount = static_cast<int>(lowered.size());
+    //: The player's cards just lifted: %1 the cards, e.g. "red 7" or "red 7 and red 3".
+    const std::string raisedText =
+        raised.empty()
+            ? ""
+            : Format(Translate("Narration", "%1 raised", nullptr, raisedCount), {List(raised)});
+    //: The player's cards just put back: %1 the cards.
+    const std::string loweredText =
+        lowered.empty()
+            ? ""
+            : Format(Translate("Narration", "%1 lowered", nullptr, loweredCount), {List(lowered)});
+    if (!raisedText.empty() && !loweredText.empty()) {
+        //: One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. "blue
+        //: 10 raised, red 7 and red 3 lowered".
+        said.Add(Format(Translate("Narration", "%1, %2", "raised and lowered"),
+                        {raisedText, loweredText}));
+    } else {
+        said.Add(raisedText + loweredText);
     }
-    if (!lowered.empty()) {
-        moves += (moves.empty() ? "" : ", ") + List(lowered) + " lowered";
-    }
-    said.Add(moves);
     const bool judged = !answer.empty();
     if (judged) {
-        said.Add("Rival plays " + List(answer));
+        const int answerCount = static_cast<int>(answer.size());
+        //: The rival's answer to the player's cards: %1 the cards it plays, e.g. "purple 4 and
+        //: purple 1".
+        said.Add(
+            Format(Translate("Narration", "Rival plays %1", nullptr, answerCount), {List(answer)}));
     }
     if (dealt) {
-        said.Add("New deal");
+        //: Said when the cards of a new game have been dealt.
+        said.Add(Translate("Narration", "New deal"));
     }
     if (newText) {
-        said.Add(SpokenLines(after.label)); // exactly as the window shows it
+        AddLines(said, after.label); // exactly as the window shows it
     }
     if (judged) {
-        said.Add(Score("Rounds", after.playerPoints, after.rivalPoints));
+        //: The score of the current game after a round: %1 rounds won by the player, %2 by the
+        //: rival.
+        said.Add(Format(Translate("Narration", "Rounds: you %1, rival %2"),
+                        {Count(after.playerPoints), Count(after.rivalPoints)}));
     }
     const bool over = Empty(after.player) || Empty(after.rival);
     if (newText && over) {
-        said.Add(Score("Games", after.playerWins, after.rivalWins));
+        //: The score after a game has ended: %1 games won by the player, %2 by the rival.
+        said.Add(Format(Translate("Narration", "Games: you %1, rival %2"),
+                        {Count(after.playerWins), Count(after.rivalWins)}));
     } else if (newText && !judged) {
         // A round opens: what each side has to play with.
-        said.Add("Your cards: " + Hand(after.player, true));
-        said.Add("Rival's cards: " + Hand(after.rival, false));
+        //: The player's cards at the start of a round: %1 the cards with their slots, e.g. "3:
+        //: blue 10, 4: yellow 2".
+        said.Add(Format(Translate("Narration", "Your cards: %1"), {Hand(after.player, true)}));
+        //: The rival's cards at the start of a round: %1 the cards, e.g. "aqua 9, white 6".
+        said.Add(Format(Translate("Narration", "Rival's cards: %1"), {Hand(after.rival, false)}));
     }
     return said.Text();
 }

@@ -10,6 +10,7 @@
 #include "model/Player.h"
 #include "model/Random.h"
 #include "model/Slots.h"
+#include "table/TableTexts.h"
 #include "ui/ContextMenu.h"
 #include "ui/HowToPlay.h"
 #include "ui/Narration.h"
@@ -72,7 +73,7 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     CenterLabel->SetAutoSize(false);
     CenterLabel->SetBounds(72, 176, 393, 97);
     CenterLabel->SetFont({windowFace, -43, clWindowText});
-    CenterLabel->SetCaption("Ready");
+    CenterLabel->SetCaption(ReadyText());
 
     for (const CardImageSlot& slot : cardImageSlots) {
         auto* image = new TImage(this);

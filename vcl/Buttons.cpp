@@ -11,6 +11,7 @@
 
 #include "AccessibleFaces.h"
 #include "Forms.h"
+#include "Translations.h"
 
 namespace {
 
@@ -49,6 +50,15 @@ QPixmap CheckGlyph(bool enabled) {
 
 } // namespace
 
+std::string BitBtnCaption(TBitBtnKind kind) {
+    if (kind == bkOK) {
+        //: The caption of the button that plays the chosen cards and goes on; use the word the
+        //: language's desktop uses for OK. How to play quotes it.
+        return Translate("Buttons", "OK");
+    }
+    return "";
+}
+
 TBitBtn::TBitBtn(TForm* Owner) : TControl(Owner, new ButtonWidget), form_(*Owner) {
     QPushButton& button = AsButton(Handle());
     button.setAutoDefault(false);
@@ -67,7 +77,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     kind_ = kind;
     QPushButton& button = AsButton(Handle());
     if (kind == bkOK) {
-        button.setText(QStringLiteral("OK"));
+        button.setText(QString::fromStdString(BitBtnCaption(kind)));
         QIcon glyph;
         glyph.addPixmap(CheckGlyph(true), QIcon::Normal);
         glyph.addPixmap(CheckGlyph(false), QIcon::Disabled);

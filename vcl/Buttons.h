@@ -9,6 +9,9 @@
 
 enum TBitBtnKind { bkCustom, bkOK };
 
+// The caption a kind gives its button, in the player's language: "OK" for bkOK.
+std::string BitBtnCaption(TBitBtnKind kind);
+
 // A push button with a glyph. Of kind bkOK it reads "OK", shows a green check mark (grey while
 // disabled) and is its form's default button, which Enter clicks.
 class TBitBtn : public TControl {

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "Forms.h"
+#include "Translations.h"
 
 namespace {
 
@@ -108,7 +109,9 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
                              }
                          });
     }
-    QPushButton* close = row->addButton(QStringLiteral("Close"), QDialogButtonBox::AcceptRole);
+    QPushButton* close = row->addButton(
+        //: The button that closes How to play or About.
+        QString::fromStdString(Translate("Dialogs", "Close")), QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
 

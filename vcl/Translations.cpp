@@ -1,0 +1,177 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include "Translations.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QString>
+#include <QTranslator>
+
+#include <filesystem>
+#include <string_view>
+#include <system_error>
+
+namespace {
+
+// "de_DE.UTF-8@euro" -> "de_DE": the part a catalogue's file name carries.
+std::string LanguageAndCountry(std::string_view entry) {
+    const std::size_t end = entry.find_first_of(".@");
+    return std::string(entry.substr(0, end));
+}
+
+bool IsCLocale(std::string_view locale) {
+    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+}
+
+bool IsEnglish(std::string_view language) {
+    return language == "en" || language.starts_with("en_");
+}
+
+// The names to try for a language, the most particular first: "pt_BR", then "pt".
+std::vector<std::string> FileLanguages(const std::string& language) {
+    std::vector<std::string> names{language};
+    if (const std::size_t underscore = language.find('_'); underscore != std::string::npos) {
+        names.push_back(language.substr(0, underscore));
+    }
+    return names;
+}
+
+} // namespace
+
+std::vector<std::string> PlayerLanguages(const std::function<const char*(const char*)>& variable) {
+    const auto value = [&variable](const char* name) {
+        const char* text = variable(name);
+        return std::string(text != nullptr ? text : "");
+    };
+    std::string locale = value("LC_ALL");
+    if (locale.empty()) {
+        locale = value("LC_MESSAGES");
+    }
+    if (locale.empty()) {
+        locale = value("LANG");
+    }
+    if (IsCLocale(locale)) {
+        return {};
+    }
+    std::string list = value("LANGUAGE");
+    if (list.empty()) {
+        list = locale;
+    }
+    std::vector<std::string> languages;
+    std::size_t start = 0;
+    while (start <= list.size()) {
+        const std::size_t end = std::min(list.find(':', start), list.size());
+        const std::string language =
+            LanguageAndCountry(std::string_view(list).substr(start, end - start));
+        if (!language.empty() && !IsCLocale(language)) {
+            languages.push_back(language);
+        }
+        start = end + 1;
+    }
+    return languages;
+}
+
+TTranslations::TTranslations() = default;
+TTranslations::TTranslations(TTranslations&&) noexcept = default;
+TTranslations& TTranslations::operator=(TTranslations&&) noexcept = default;
+TTranslations::~TTranslations() = default;
+
+TTranslations::TTranslations(const std::vector<std::string>& languages, const std::string& name,
+                             const std::vector<std::string>& folders) {
+    for (const std::string& language : languages) {
+        if (IsEnglish(language)) {
+            return; // the texts' own language
+        }
+        for (const std::string& candidate : FileLanguages(language)) {
+            for (const std::string& folder : folders) {
+                auto program = std::make_unique<QTranslator>();
+                const QString file = QString::fromStdString(name + "_" + candidate);
+                if (!program->load(file, QString::fromStdString(folder), QString(),
+                                   QStringLiteral(".qm"))) {
+                    continue;
+                }
+                language_ = candidate;
+                program_ = std::move(program);
+                // The toolkit's catalogue for its standard buttons; where it has none for the
+                // language, its texts stay English.
+                auto toolkit = std::make_unique<QTranslator>();
+                if (toolkit->load(QStringLiteral("qtbase_") + QString::fromStdString(language),
+                                  QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+                    toolkit_ = std::move(toolkit);
+                }
+                return;
+            }
+        }
+    }
+}
+
+std::string TTranslations::Translate(const char* context, const char* source, const char* comment,
+                                     int n) const {
+    QString text;
+    if (program_ != nullptr) {
+        text = program_->translate(context, source, comment, n);
+    }
+    if (text.isEmpty()) {
+        text = QString::fromUtf8(source);
+    }
+    if (n >= 0) {
+        text.replace(QLatin1String("%n"), QString::number(n));
+    }
+    return text.toStdString();
+}
+
+void TTranslations::Install() const {
+    //: Qt reads the layout's direction from this text: translate it to "RTL" in right-to-left
+    //: languages (Arabic, Hebrew), to "LTR" in the others.
+    (void)QT_TRANSLATE_NOOP("QGuiApplication", "QT_LAYOUT_DIRECTION");
+    // Qt's first, so that the program's own catalogue, looked in first, wins where both have a
+    // text (the layout direction).
+    if (toolkit_ != nullptr) {
+        QCoreApplication::installTranslator(toolkit_.get());
+    }
+    if (program_ != nullptr) {
+        QCoreApplication::installTranslator(program_.get());
+    }
+}
+
+std::vector<std::string> CatalogueFolders(const std::string& installedRelative) {
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error) {
+        return {};
+    }
+    const std::filesystem::path folder = program.parent_path();
+    return {(folder / installedRelative).lexically_normal().string(),
+            (folder / ".." / "translations").lexically_normal().string()};
+}
+
+std::string Translate(const char* context, const char* source, const char* comment, int n) {
+    return QCoreApplication::translate(context, source, comment, n).toStdString();
+}
+
+std::string Format(const std::string& pattern, std::initializer_list<std::string> arguments) {
+    const std::vector<std::string> values(arguments);
+    std::string text;
+    text.reserve(pattern.size());
+    for (std::size_t i = 0; i < pattern.size(); ++i) {
+        const char next = i + 1 < pattern.size() ? pattern[i + 1] : '\0';
+        if (pattern[i] == '%' && next >= '1' && next <= '9' &&
+            static_cast<std::size_t>(next - '1') < values.size()) {
+            text += values[static_cast<std::size_t>(next - '1')];
+            ++i;
+        } else {
+            text += pattern[i];
+        }
+    }
+    return text;
+}
+
+std::string Isolated(const std::string& piece) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft) {
+        return piece;
+    }
+    return "\u2068" + piece + "\u2069"; // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
+}
