@@ -63,10 +63,11 @@ std::vector<Message> ReadCatalogue(const std::string& language) {
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            messages.push_back(
-                {context,
-                 {},
-                 xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes")});
+            Message message;
+            message.context = context;
+            message.numerus =
+                xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+            messages.push_back(message);
         } else if (name == QLatin1String("source")) {
             messages.back().source = xml.readElementText();
         } else if (name == QLatin1String("translation")) {

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QGuiApplication>
+#include <QMessageBox>
 
 #include <map>
 #include <string>
@@ -79,6 +81,16 @@ TEST(Catalogue, EnglishIsTheSourceText) {
     EXPECT_EQ(english.Translate("Table", "GAME SET\nYou Win!"), "GAME SET\nYou Win!");
     EXPECT_EQ(english.Translate("X", "%n cards", nullptr, 3), "3 cards");
     EXPECT_EQ(Translate("Table", "Ready"), "Ready");
+}
+
+// The toolkit's own catalogue comes with the program's, so that its standard buttons (the error
+// box's among them) speak the language too.
+TEST(Catalogue, ToolkitButtonsSpeakTheLanguage) {
+    const TTranslations translations({"es"}, "quorvel", {QUORVEL_CATALOGUES});
+    translations.Install();
+    QMessageBox box;
+    box.setStandardButtons(QMessageBox::Ok);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->text().remove(QLatin1Char('&')), "Aceptar");
 }
 
 TEST(Format, PutsEachArgumentInItsPlaceholderOnce) {

@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -20,6 +21,7 @@
 
 #include "Table.h"
 #include "vcl/Buttons.h"
+#include "vcl/Menus.h"
 #include "vcl/Translations.h"
 
 namespace {
@@ -117,6 +119,7 @@ TEST_P(RightToLeft, TableKeepsItsPlacesAndDialogsMirror) {
     }
     dialog->close();
     QTest::qWait(20);
+    EXPECT_TRUE(form->PopupMenu()->Handle()->isRightToLeft()) << "the menu follows the language";
     form.reset();
 }
 
