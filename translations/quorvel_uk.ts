@@ -223,7 +223,7 @@ Report bugs at %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Коли в одній із рук не лишається карт, гра закінчується. Гру виграє той, хто виграв більше раундів: у центрі столу з’являється «%1» і результат. Натисніть «%2», щоб роздати карти для нової гри.</translation>
+        <translation type="unfinished">Коли в одній із рук не лишається карт, гра закінчується. Гру виграє той, хто виграв більше раундів: у центрі столу з’являється «%1» з підсумком гри. Натисніть «%2», щоб роздати карти для нової гри.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -445,22 +445,22 @@ Report bugs at %1
         <source>GAME SET
 You Win!</source>
         <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
-        <translation type="unfinished">Кінець гри
+        <translation type="unfinished">Результат
 Перемога!</translation>
     </message>
     <message>
         <source>GAME SET
 You Lose...</source>
         <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished">Кінець гри
+        <translation type="unfinished">Результат
 Поразка...</translation>
     </message>
     <message>
         <source>GAME SET
 Drawn Game.</source>
         <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished">Кінець гри
-Нічия.</translation>
+        <translation type="unfinished">Результат
+Паритет.</translation>
     </message>
 </context>
 </TS>
