@@ -445,22 +445,22 @@ Report bugs at %1
         <source>GAME SET
 You Win!</source>
         <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
-        <translation type="unfinished">Результат
+        <translation type="unfinished">Кінець гри
 Перемога!</translation>
     </message>
     <message>
         <source>GAME SET
 You Lose...</source>
         <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished">Результат
+        <translation type="unfinished">Кінець гри
 Поразка...</translation>
     </message>
     <message>
         <source>GAME SET
 Drawn Game.</source>
         <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished">Результат
-Паритет.</translation>
+        <translation type="unfinished">Кінець гри
+Нічия.</translation>
     </message>
 </context>
 </TS>

@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QFontMetrics>
 #include <QGlyphRun>
+#include <QImage>
 #include <QLabel>
 #include <QRawFont>
 #include <QRegularExpression>
@@ -156,21 +156,49 @@ TEST_P(Catalogue, EveryCharacterHasAGlyph) {
     }
 }
 
-// Every text of the centre label fits its box in the label's own font, on at most two lines.
+// Where a label's text leaves ink when the label draws it on a canvas twice its size: the rows and
+// columns of the box it needs. The label's own box cuts off whatever lies beyond it.
+QRect InkOfLabel(QLabel& label, const QString& text) {
+    const QString was = label.text();
+    const QSize size = label.size();
+    label.setText(text);
+    label.resize(size * 2);
+    QImage image(label.size(), QImage::Format_RGB32);
+    label.render(&image);
+    label.resize(size);
+    label.setText(was);
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != background) {
+                ink |= QRect(x, y, 1, 1);
+            }
+        }
+    }
+    return ink;
+}
+
+// Every text of the centre label fits its box in the label's own font, on at most two lines:
+// drawn as the label draws it, fallback fonts included, no ink falls outside the box.
 TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
     const std::string& language = GetParam();
     const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
     ASSERT_EQ(translations.Language(), language);
     translations.Install();
     const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
-    const QWidget& label = *form->CenterLabel->Handle();
-    const QFontMetrics metrics(label.font());
+    auto& label = *static_cast<QLabel*>(form->CenterLabel->Handle());
+    // The label centres its lines, so ink beyond its box shows as ink past its width or height
+    // once it is drawn twice as wide (centred on the wider box) and twice as high.
+    const int width = label.width();
+    const int height = label.height();
     for (const std::string& text : CenterLabelTexts()) {
         const QString shown = QString::fromStdString(text);
-        const QRect needed = metrics.boundingRect(QRect(QPoint(0, 0), label.size()),
-                                                  Qt::AlignHCenter | Qt::AlignTop, shown);
-        EXPECT_LE(needed.width(), label.width()) << language << ": " << text;
-        EXPECT_LE(needed.height(), label.height()) << language << ": " << text;
+        const QRect ink = InkOfLabel(label, shown);
+        ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << text;
+        EXPECT_GE(ink.left(), width / 2) << language << ": too wide: " << text;
+        EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << text;
+        EXPECT_LT(ink.bottom(), height) << language << ": too high: " << text;
         EXPECT_LE(shown.count(QLatin1Char('\n')), 1) << language << ": " << text;
     }
 }
