@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">unerwartetes Argument „%1“</translation>
+        <translation type="unfinished">unerwartetes Argument &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">Option „%1“ benötigt einen Wert</translation>
+        <translation type="unfinished">Option &apos;%1&apos; benötigt einen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">unbekannte Option „%1“</translation>
+        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -159,7 +159,7 @@ Fehler melden unter %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">„quorvel --help“ liefert weitere Informationen.</translation>
+        <translation type="unfinished">&apos;quorvel --help&apos; liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>write error</source>

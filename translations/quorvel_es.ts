@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argumento inesperado «%1»</translation>
+        <translation type="unfinished">argumento inesperado &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">la opción «%1» necesita un valor</translation>
+        <translation type="unfinished">la opción &apos;%1&apos; necesita un valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opción desconocida «%1»</translation>
+        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -159,7 +159,7 @@ Informa de los errores en %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Prueba «quorvel --help» para más información.</translation>
+        <translation type="unfinished">Prueba &apos;quorvel --help&apos; para más información.</translation>
     </message>
     <message>
         <source>write error</source>

@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argument inattendu «&#xa0;%1&#xa0;»</translation>
+        <translation type="unfinished">argument inattendu &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">l&apos;option «&#xa0;%1&#xa0;» nécessite une valeur</translation>
+        <translation type="unfinished">l&apos;option &apos;%1&apos; nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">option inconnue «&#xa0;%1&#xa0;»</translation>
+        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -159,7 +159,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Saisissez «&#xa0;quorvel --help&#xa0;» pour plus d&apos;informations.</translation>
+        <translation type="unfinished">Saisissez &apos;quorvel --help&apos; pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>write error</source>

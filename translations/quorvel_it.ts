@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argomento inatteso «%1»</translation>
+        <translation type="unfinished">argomento inatteso &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">l&apos;opzione «%1» richiede un valore</translation>
+        <translation type="unfinished">l&apos;opzione &apos;%1&apos; richiede un valore</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opzione sconosciuta «%1»</translation>
+        <translation type="unfinished">opzione sconosciuta &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -159,7 +159,7 @@ Segnala i bug su %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Usare «quorvel --help» per maggiori informazioni.</translation>
+        <translation type="unfinished">Usare &apos;quorvel --help&apos; per maggiori informazioni.</translation>
     </message>
     <message>
         <source>write error</source>
