@@ -142,7 +142,7 @@ Report bugs at %1
 </source>
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
         <translation type="unfinished">الاستخدام: quorvel [خيار]...
-يلعب لعبة ورق بالألوان والأرقام في مواجهة خصم يديره الحاسوب، في نافذة واحدة.
+لعبة ورق بالألوان والأرقام في مواجهة خصم يديره الحاسوب، في نافذة واحدة.
 
   -h, --help             يعرض هذه المساعدة ويخرج
   -v, --version          يعرض الإصدار ويخرج
