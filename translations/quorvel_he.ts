@@ -362,7 +362,7 @@ Report bugs at %1
         <source>%1, %2</source>
         <comment>raised and lowered</comment>
         <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation type="unfinished">%1, ואילו %2</translation>
     </message>
     <message>
         <source>New deal</source>

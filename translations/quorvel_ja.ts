@@ -334,7 +334,7 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished">%1番目：%2</translation>
+        <translation type="unfinished">%1番目は%2</translation>
     </message>
     <message>
         <source>%1, %2</source>

@@ -42,42 +42,42 @@
     <message>
         <source>black %1</source>
         <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
-        <translation type="unfinished">黑色 %1</translation>
+        <translation type="unfinished">黑色%1</translation>
     </message>
     <message>
         <source>blue %1</source>
         <extracomment>The blue card with its number %1.</extracomment>
-        <translation type="unfinished">蓝色 %1</translation>
+        <translation type="unfinished">蓝色%1</translation>
     </message>
     <message>
         <source>lime %1</source>
         <extracomment>The lime (bright green) card with its number %1.</extracomment>
-        <translation type="unfinished">黄绿色 %1</translation>
+        <translation type="unfinished">黄绿色%1</translation>
     </message>
     <message>
         <source>aqua %1</source>
         <extracomment>The aqua (cyan) card with its number %1.</extracomment>
-        <translation type="unfinished">青色 %1</translation>
+        <translation type="unfinished">青色%1</translation>
     </message>
     <message>
         <source>red %1</source>
         <extracomment>The red card with its number %1.</extracomment>
-        <translation type="unfinished">红色 %1</translation>
+        <translation type="unfinished">红色%1</translation>
     </message>
     <message>
         <source>purple %1</source>
         <extracomment>The purple card with its number %1.</extracomment>
-        <translation type="unfinished">紫色 %1</translation>
+        <translation type="unfinished">紫色%1</translation>
     </message>
     <message>
         <source>yellow %1</source>
         <extracomment>The yellow card with its number %1.</extracomment>
-        <translation type="unfinished">黄色 %1</translation>
+        <translation type="unfinished">黄色%1</translation>
     </message>
     <message>
         <source>white %1</source>
         <extracomment>The white card with its number %1.</extracomment>
-        <translation type="unfinished">白色 %1</translation>
+        <translation type="unfinished">白色%1</translation>
     </message>
 </context>
 <context>
@@ -85,12 +85,12 @@
     <message>
         <source>Your card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the player&apos;s cards: %1 is its slot (1 to 5, from the left, as the keys name them), %2 the card, e.g. &quot;red 7&quot;.</extracomment>
-        <translation type="unfinished">你的第 %1 张牌：%2</translation>
+        <translation type="unfinished">你的第%1张牌：%2</translation>
     </message>
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">对手的第 %1 张牌：%2</translation>
+        <translation type="unfinished">对手的第%1张牌：%2</translation>
     </message>
     <message>
         <source>played</source>
@@ -334,7 +334,7 @@ Report bugs at %1
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished">第 %1 张：%2</translation>
+        <translation type="unfinished">第%1张是%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
