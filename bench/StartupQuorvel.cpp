@@ -6,10 +6,16 @@
 #include "FirstPaint.h"
 #include "app/Startup.h"
 #include "ui/Unit2.h"
+#include "vcl/Translations.h"
 
 // The game's own start-up, stopped after the main window's first frame. The shipped program has
-// no such switch; this harness links the same start-up.
+// no such switch; this harness links the same start-up, and loads the player's language as the
+// program does, from the build tree's catalogues beside it.
 int main() {
+    const TTranslations translations(PlayerLanguages(), "quorvel",
+                                     CatalogueFolders("../translations"));
+    StartOptions options;
+    options.translations = &translations;
     std::optional<FirstPaintProbe> probe;
-    return RunQuorvel({}, [&probe](TForm2& form) { probe.emplace(*form.Handle()); });
+    return RunQuorvel(options, [&probe](TForm2& form) { probe.emplace(*form.Handle()); });
 }

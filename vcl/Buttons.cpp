@@ -8,6 +8,8 @@
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 
 #include "AccessibleFaces.h"
 #include "Forms.h"
@@ -19,6 +21,18 @@ namespace {
 class ButtonWidget : public QPushButton, public AccessibleWidget {
 public:
     QAccessibleInterface* CreateAccessible() override { return NewButtonAccessible(this); }
+
+protected:
+    // As QPushButton paints itself, but in the button's own direction: a painter takes the
+    // application's, and in a right-to-left language the style would then push the caption of
+    // a left-to-right button against its right edge, away from its glyph.
+    void paintEvent(QPaintEvent* /*event*/) override {
+        QStylePainter painter(this);
+        painter.setLayoutDirection(layoutDirection());
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButton, option);
+    }
 };
 
 QPushButton& AsButton(QWidget* widget) {

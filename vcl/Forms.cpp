@@ -45,6 +45,9 @@ public:
     explicit FormWindow(TForm& form) : form_(form) {
         setFrameShape(QFrame::NoFrame);
         setFocusPolicy(Qt::NoFocus);
+        // Controls stand where the form places them in every language: a right-to-left language
+        // turns the dialogs and menus, never a form's own layout.
+        setLayoutDirection(Qt::LeftToRight);
         setWidgetResizable(true);
         auto* client = new QWidget;
         client->setAutoFillBackground(true);

@@ -87,10 +87,11 @@ TTranslations::TTranslations(const std::vector<std::string>& languages, const st
         }
         for (const std::string& candidate : FileLanguages(language)) {
             for (const std::string& folder : folders) {
+                // The file itself: QTranslator would fall back to a shorter name on its own.
+                const QString file =
+                    QString::fromStdString(folder + "/" + name + "_" + candidate + ".qm");
                 auto program = std::make_unique<QTranslator>();
-                const QString file = QString::fromStdString(name + "_" + candidate);
-                if (!program->load(file, QString::fromStdString(folder), QString(),
-                                   QStringLiteral(".qm"))) {
+                if (!QFileInfo(file).isFile() || !program->load(file)) {
                     continue;
                 }
                 language_ = candidate;
