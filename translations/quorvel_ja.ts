@@ -6,27 +6,27 @@
     <message>
         <source>A card game of colours and numbers against a computer rival.</source>
         <extracomment>The program in one sentence, under its name and version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">色と数字で競う、コンピューターの相手とのカードゲームです。</translation>
     </message>
     <message>
         <source>Free software under the %1 licence: you may use, copy, change and share it, with its copyright and licence notice.</source>
         <extracomment>%1 is the licence&apos;s name, &quot;MIT&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 ライセンスのフリーソフトウェアです。著作権表示とライセンス表示を添えれば、自由に使用、複製、変更、共有できます。</translation>
     </message>
     <message>
         <source>Home: %1</source>
         <extracomment>%1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ホームページ: %1</translation>
     </message>
     <message>
         <source>Report a bug: %1</source>
         <extracomment>%1 is the web address where bugs are reported.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">バグの報告: %1</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 について</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <source>OK</source>
         <extracomment>The caption of the button that plays the chosen cards and goes on; use the word the language&apos;s desktop uses for OK. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -42,42 +42,42 @@
     <message>
         <source>black %1</source>
         <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黒の%1</translation>
     </message>
     <message>
         <source>blue %1</source>
         <extracomment>The blue card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">青の%1</translation>
     </message>
     <message>
         <source>lime %1</source>
         <extracomment>The lime (bright green) card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄緑の%1</translation>
     </message>
     <message>
         <source>aqua %1</source>
         <extracomment>The aqua (cyan) card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">水色の%1</translation>
     </message>
     <message>
         <source>red %1</source>
         <extracomment>The red card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">赤の%1</translation>
     </message>
     <message>
         <source>purple %1</source>
         <extracomment>The purple card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">紫の%1</translation>
     </message>
     <message>
         <source>yellow %1</source>
         <extracomment>The yellow card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄色の%1</translation>
     </message>
     <message>
         <source>white %1</source>
         <extracomment>The white card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">白の%1</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Your card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the player&apos;s cards: %1 is its slot (1 to 5, from the left, as the keys name them), %2 the card, e.g. &quot;red 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">あなたの%1番目のカード：%2</translation>
     </message>
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">相手の%1番目のカード：%2</translation>
     </message>
     <message>
         <source>played</source>
         <extracomment>What a screen reader says of a card that has left the hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">場に出た</translation>
     </message>
     <message>
         <source>raised</source>
         <extracomment>What a screen reader says of a card lifted for the next play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">上げた状態</translation>
     </message>
     <message>
         <source>in hand</source>
         <extracomment>What a screen reader says of a card resting in the hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">手札</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">予期しない引数 &apos;%1&apos;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">オプション &apos;%1&apos; には値が必要です</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">不明なオプション &apos;%1&apos;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -141,17 +141,30 @@ In the window, F1 shows how to play.
 Report bugs at %1
 </source>
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">使い方: quorvel [オプション]...
+色と数字のカードゲームを、コンピューターの相手とひとつのウィンドウで遊びます。
+
+  -h, --help             このヘルプを表示して終了する
+  -v, --version          バージョンを表示して終了する
+      --colour-marks     今回の実行に限り色マークをオンにする (保存しない)
+      --no-colour-marks  今回の実行に限り色マークをオフにする (保存しない)
+
+Qt のプログラムに共通のオプションも使えます。たとえば -platform NAME、
+-display DISPLAY、-style STYLE、-qwindowgeometry GEOMETRY などです。
+ウィンドウでは F1 で遊び方を表示します。
+
+バグの報告先: %1
+</translation>
     </message>
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">詳しくは &apos;quorvel --help&apos; を実行してください。</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">書き込みエラー</translation>
     </message>
 </context>
 <context>
@@ -159,7 +172,7 @@ Report bugs at %1
     <message>
         <source>Colour marks</source>
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">色マーク</translation>
     </message>
 </context>
 <context>
@@ -167,7 +180,7 @@ Report bugs at %1
     <message>
         <source>Close</source>
         <extracomment>The button that closes How to play or About.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">閉じる</translation>
     </message>
 </context>
 <context>
@@ -175,114 +188,114 @@ Report bugs at %1
     <message>
         <source>A round</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ラウンド</translation>
     </message>
     <message>
         <source>You and the rival each hold five cards, face up: yours are the lower row, the rival&apos;s the upper one. A card has one of eight colours and a number from 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">あなたと相手は、それぞれ5枚のカードを表向きに持ちます。あなたのカードは下の列、相手のカードは上の列です。カードには8色のうち1色と、1から10までの数字があります。</translation>
     </message>
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同じ色のカードを1枚以上クリックして上げます。上げたカードをもう一度クリックすると元に戻り、別の色のカードをクリックすると選び直しになります。それから「%1」を押します。</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">相手は手札のカード1枚と、それと同じ色の手札のカードをすべて出して応じます。</translation>
     </message>
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">出したカードの枚数が多い側が、数字に関係なくそのラウンドの勝ちです。枚数が同じなら数字の合計が大きい側の勝ち、合計も同じなら引き分けです。中央には「%1」「%2」「%3」のいずれかが表示されます。</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">もう一度「%1」を押すと、出したカードが手札から取り除かれ、次のラウンドが始まります。</translation>
     </message>
     <message>
         <source>A game</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ゲーム</translation>
     </message>
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">どちらかの手札がなくなると、ゲームは終わります。勝ったラウンドの多い側がゲームの勝ちで、中央に「%1」と結果が表示されます。「%2」を押すと、新しいゲームのカードが配られます。</translation>
     </message>
     <message>
         <source>The scoreboard</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">スコア</translation>
     </message>
     <message>
         <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
         <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">タイトルバーがスコアを表します。たとえば「%1」は、あなたが1ゲーム勝って相手はまだ勝っておらず、このゲームではあなたが2ラウンド（★）、相手が1ラウンド（×）勝っていることを表します。</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">キー操作</translation>
     </message>
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Z または H：1番目（手札のいちばん左）のカードを上げる／戻す</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>
         <extracomment>A line of the key list: keep X and J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X または J：2番目</translation>
     </message>
     <message>
         <source>C or K: slot 3</source>
         <extracomment>A line of the key list: keep C and K.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">C または K：3番目</translation>
     </message>
     <message>
         <source>V or L: slot 4</source>
         <extracomment>A line of the key list: keep V and L.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">V または L：4番目</translation>
     </message>
     <message>
         <source>B, ; or +: slot 5</source>
         <extracomment>A line of the key list: keep B, ; and +.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">B、; または +：5番目</translation>
     </message>
     <message>
         <source>Space: %1, at any time</source>
         <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">スペース：いつでも「%1」</translation>
     </message>
     <message>
         <source>Enter: %1, while the button is enabled</source>
         <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enter：ボタンが有効なときに「%1」</translation>
     </message>
     <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F1：このヘルプ</translation>
     </message>
     <message>
         <source>Letters work in either case.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">英字キーは大文字でも小文字でも使えます。</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">設定</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">カードごとに色のマークを付ける「%1」は、ウィンドウのメニューにあります。ウィンドウを右クリックするか、メニューキーまたは Shift+F10 を押してください。</translation>
     </message>
     <message>
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">遊び方</translation>
     </message>
 </context>
 <context>
@@ -291,94 +304,94 @@ Report bugs at %1
         <source>%1.</source>
         <comment>sentence</comment>
         <extracomment>A sentence for a screen reader: %1 is its text without a full stop. Chinese and Japanese end a sentence with 。 instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>sentences</comment>
         <extracomment>Two sentences for a screen reader, one after the other. Chinese and Japanese put no space between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>list of two</comment>
         <extracomment>A list of two cards, e.g. &quot;red 7 and red 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1と%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of three or more</comment>
         <extracomment>The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g. &quot;red 7, red 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>end of a list of three or more</comment>
         <extracomment>The end of a list of three cards or more: %1 the items before, %2 the last one, e.g. &quot;red 7, red 3 and red 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1と%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1番目は%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>cards of a hand</comment>
         <extracomment>The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1、%2</translation>
     </message>
     <message numerus="yes">
         <source>%1 raised</source>
         <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%1を上げました</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lowered</source>
         <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>%1を戻しました</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>raised and lowered</comment>
         <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1。%2</translation>
     </message>
     <message>
         <source>New deal</source>
         <extracomment>Said when the cards of a new game have been dealt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新しいカードが配られました</translation>
     </message>
     <message>
         <source>Rounds: you %1, rival %2</source>
         <extracomment>The score of the current game after a round: %1 rounds won by the player, %2 by the rival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ラウンド：あなた %1、相手 %2</translation>
     </message>
     <message>
         <source>Games: you %1, rival %2</source>
         <extracomment>The score after a game has ended: %1 games won by the player, %2 by the rival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ゲーム：あなた %1、相手 %2</translation>
     </message>
     <message>
         <source>Your cards: %1</source>
         <extracomment>The player&apos;s cards at the start of a round: %1 the cards with their slots, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">あなたのカード：%1</translation>
     </message>
     <message>
         <source>Rival&apos;s cards: %1</source>
         <extracomment>The rival&apos;s cards at the start of a round: %1 the cards, e.g. &quot;aqua 9, white 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">相手のカード：%1</translation>
     </message>
     <message numerus="yes">
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>相手は%1を出しました</numerusform>
         </translation>
     </message>
 </context>
@@ -387,7 +400,7 @@ Report bugs at %1
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Qt reads the layout&apos;s direction from this text: translate it to &quot;RTL&quot; in right-to-left languages (Arabic, Hebrew), to &quot;LTR&quot; in the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">LTR</translation>
     </message>
 </context>
 <context>
@@ -395,7 +408,7 @@ Report bugs at %1
     <message>
         <source>Quorvel - %1 You %2 %3 Rival %4</source>
         <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quorvel - %1 あなた %2 %3 相手 %4</translation>
     </message>
 </context>
 <context>
@@ -403,40 +416,43 @@ Report bugs at %1
     <message>
         <source>Ready</source>
         <extracomment>The centre of the table while the player chooses cards. Room: one line of about 14 letters in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">準備完了</translation>
     </message>
     <message>
         <source>Win</source>
         <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">勝ち</translation>
     </message>
     <message>
         <source>Lose</source>
         <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">負け</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The centre of the table when the round is a draw. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">引き分け</translation>
     </message>
     <message>
         <source>GAME SET
 You Win!</source>
         <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ゲームセット
+あなたの勝ち！</translation>
     </message>
     <message>
         <source>GAME SET
 You Lose...</source>
         <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ゲームセット
+あなたの負け…</translation>
     </message>
     <message>
         <source>GAME SET
 Drawn Game.</source>
         <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">ゲームセット
+引き分け。</translation>
     </message>
 </context>
 </TS>

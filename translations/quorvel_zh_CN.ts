@@ -6,27 +6,27 @@
     <message>
         <source>A card game of colours and numbers against a computer rival.</source>
         <extracomment>The program in one sentence, under its name and version.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">一款与电脑对手比拼颜色和数字的纸牌游戏。</translation>
     </message>
     <message>
         <source>Free software under the %1 licence: you may use, copy, change and share it, with its copyright and licence notice.</source>
         <extracomment>%1 is the licence&apos;s name, &quot;MIT&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">基于 %1 许可证的自由软件：你可以使用、复制、修改和分享它，但须保留其版权声明和许可声明。</translation>
     </message>
     <message>
         <source>Home: %1</source>
         <extracomment>%1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">主页：%1</translation>
     </message>
     <message>
         <source>Report a bug: %1</source>
         <extracomment>%1 is the web address where bugs are reported.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">报告错误：%1</translation>
     </message>
     <message>
         <source>About %1</source>
         <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关于 %1</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <source>OK</source>
         <extracomment>The caption of the button that plays the chosen cards and goes on; use the word the language&apos;s desktop uses for OK. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">确定</translation>
     </message>
 </context>
 <context>
@@ -42,42 +42,42 @@
     <message>
         <source>black %1</source>
         <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黑色%1</translation>
     </message>
     <message>
         <source>blue %1</source>
         <extracomment>The blue card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">蓝色%1</translation>
     </message>
     <message>
         <source>lime %1</source>
         <extracomment>The lime (bright green) card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄绿色%1</translation>
     </message>
     <message>
         <source>aqua %1</source>
         <extracomment>The aqua (cyan) card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">青色%1</translation>
     </message>
     <message>
         <source>red %1</source>
         <extracomment>The red card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">红色%1</translation>
     </message>
     <message>
         <source>purple %1</source>
         <extracomment>The purple card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">紫色%1</translation>
     </message>
     <message>
         <source>yellow %1</source>
         <extracomment>The yellow card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">黄色%1</translation>
     </message>
     <message>
         <source>white %1</source>
         <extracomment>The white card with its number %1.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">白色%1</translation>
     </message>
 </context>
 <context>
@@ -85,27 +85,27 @@
     <message>
         <source>Your card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the player&apos;s cards: %1 is its slot (1 to 5, from the left, as the keys name them), %2 the card, e.g. &quot;red 7&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">你的第%1张牌：%2</translation>
     </message>
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">对手的第%1张牌：%2</translation>
     </message>
     <message>
         <source>played</source>
         <extracomment>What a screen reader says of a card that has left the hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已打出</translation>
     </message>
     <message>
         <source>raised</source>
         <extracomment>What a screen reader says of a card lifted for the next play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已抬起</translation>
     </message>
     <message>
         <source>in hand</source>
         <extracomment>What a screen reader says of a card resting in the hand.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">在手中</translation>
     </message>
 </context>
 <context>
@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">意外的参数“%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">选项“%1”需要一个值</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">未知选项“%1”</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -141,17 +141,30 @@ In the window, F1 shows how to play.
 Report bugs at %1
 </source>
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">用法：quorvel [选项]...
+在一个窗口中与电脑对手玩一款比拼颜色和数字的纸牌游戏。
+
+  -h, --help             显示此帮助信息并退出
+  -v, --version          显示版本信息并退出
+      --colour-marks     仅在本次运行时打开颜色标记，不保存设置
+      --no-colour-marks  仅在本次运行时关闭颜色标记，不保存设置
+
+所有 Qt 程序都接受的选项同样可用，例如 -platform NAME、
+-display DISPLAY、-style STYLE 和 -qwindowgeometry GEOMETRY。
+在窗口中按 F1 可查看玩法。
+
+请向 %1 报告错误
+</translation>
     </message>
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">请尝试执行“quorvel --help”来获取更多信息。</translation>
     </message>
     <message>
         <source>write error</source>
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">写入错误</translation>
     </message>
 </context>
 <context>
@@ -159,7 +172,7 @@ Report bugs at %1
     <message>
         <source>Colour marks</source>
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">颜色标记</translation>
     </message>
 </context>
 <context>
@@ -167,7 +180,7 @@ Report bugs at %1
     <message>
         <source>Close</source>
         <extracomment>The button that closes How to play or About.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">关闭</translation>
     </message>
 </context>
 <context>
@@ -175,114 +188,114 @@ Report bugs at %1
     <message>
         <source>A round</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">回合</translation>
     </message>
     <message>
         <source>You and the rival each hold five cards, face up: yours are the lower row, the rival&apos;s the upper one. A card has one of eight colours and a number from 1 to 10.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">你和对手各持五张明牌：你的牌在下面一排，对手的牌在上面一排。每张牌是八种颜色之一，带有 1 到 10 中的一个数字。</translation>
     </message>
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">点击一张或多张同一颜色的牌，将其抬起。再次点击已抬起的牌会将其放回；点击另一种颜色的牌则重新选择。然后按“%1”。</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">对手会打出它的一张牌，以及它手中所有与这张牌同色的其他牌作为回应。</translation>
     </message>
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">出牌张数多的一方赢得本回合，与数字大小无关。双方张数相同时，点数之和较大的一方获胜；点数之和也相同则本回合为平局。中央会显示“%1”、“%2”或“%3”。</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">再次按“%1”：打出的牌离开手牌，下一回合开始。</translation>
     </message>
     <message>
         <source>A game</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">一局</translation>
     </message>
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">当一方的手牌出完时，本局结束。赢得回合较多的一方赢得本局：中央会显示“%1”和结果。按“%2”发牌开始新的一局。</translation>
     </message>
     <message>
         <source>The scoreboard</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">计分板</translation>
     </message>
     <message>
         <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
         <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">标题栏记录比分，例如“%1”：你赢了一局，对手一局未赢；在这一局中，你赢了两个回合（★），对手赢了一个回合（×）。</translation>
     </message>
     <message>
         <source>Keys</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">按键</translation>
     </message>
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Z 或 H：抬起或放回第 1 张牌，即手牌中最左边的一张</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>
         <extracomment>A line of the key list: keep X and J.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">X 或 J：第 2 张</translation>
     </message>
     <message>
         <source>C or K: slot 3</source>
         <extracomment>A line of the key list: keep C and K.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">C 或 K：第 3 张</translation>
     </message>
     <message>
         <source>V or L: slot 4</source>
         <extracomment>A line of the key list: keep V and L.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">V 或 L：第 4 张</translation>
     </message>
     <message>
         <source>B, ; or +: slot 5</source>
         <extracomment>A line of the key list: keep B, ; and +.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">B、; 或 +：第 5 张</translation>
     </message>
     <message>
         <source>Space: %1, at any time</source>
         <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">空格键：随时等同于“%1”</translation>
     </message>
     <message>
         <source>Enter: %1, while the button is enabled</source>
         <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Enter 键：按钮可用时等同于“%1”</translation>
     </message>
     <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F1：本帮助</translation>
     </message>
     <message>
         <source>Letters work in either case.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">字母键不区分大小写。</translation>
     </message>
     <message>
         <source>Settings</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">设置</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">“%1”（在每张牌上标出其颜色的记号）位于窗口的菜单中：右键单击窗口，或按菜单键或 Shift+F10。</translation>
     </message>
     <message>
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">玩法</translation>
     </message>
 </context>
 <context>
@@ -291,94 +304,94 @@ Report bugs at %1
         <source>%1.</source>
         <comment>sentence</comment>
         <extracomment>A sentence for a screen reader: %1 is its text without a full stop. Chinese and Japanese end a sentence with 。 instead.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>sentences</comment>
         <extracomment>Two sentences for a screen reader, one after the other. Chinese and Japanese put no space between them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>list of two</comment>
         <extracomment>A list of two cards, e.g. &quot;red 7 and red 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1和%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>list of three or more</comment>
         <extracomment>The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g. &quot;red 7, red 3&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1、%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <comment>end of a list of three or more</comment>
         <extracomment>The end of a list of three cards or more: %1 the items before, %2 the last one, e.g. &quot;red 7, red 3 and red 1&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1和%2</translation>
     </message>
     <message>
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">第%1张是%2</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>cards of a hand</comment>
         <extracomment>The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1，%2</translation>
     </message>
     <message numerus="yes">
         <source>%1 raised</source>
         <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>抬起了%1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lowered</source>
         <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>放回了%1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>raised and lowered</comment>
         <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1，%2</translation>
     </message>
     <message>
         <source>New deal</source>
         <extracomment>Said when the cards of a new game have been dealt.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已发新牌</translation>
     </message>
     <message>
         <source>Rounds: you %1, rival %2</source>
         <extracomment>The score of the current game after a round: %1 rounds won by the player, %2 by the rival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">回合：你 %1，对手 %2</translation>
     </message>
     <message>
         <source>Games: you %1, rival %2</source>
         <extracomment>The score after a game has ended: %1 games won by the player, %2 by the rival.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">局数：你 %1，对手 %2</translation>
     </message>
     <message>
         <source>Your cards: %1</source>
         <extracomment>The player&apos;s cards at the start of a round: %1 the cards with their slots, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">你的牌：%1</translation>
     </message>
     <message>
         <source>Rival&apos;s cards: %1</source>
         <extracomment>The rival&apos;s cards at the start of a round: %1 the cards, e.g. &quot;aqua 9, white 6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">对手的牌：%1</translation>
     </message>
     <message numerus="yes">
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform></numerusform>
+            <numerusform>对手打出%1</numerusform>
         </translation>
     </message>
 </context>
@@ -387,7 +400,7 @@ Report bugs at %1
     <message>
         <source>QT_LAYOUT_DIRECTION</source>
         <extracomment>Qt reads the layout&apos;s direction from this text: translate it to &quot;RTL&quot; in right-to-left languages (Arabic, Hebrew), to &quot;LTR&quot; in the others.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">LTR</translation>
     </message>
 </context>
 <context>
@@ -395,7 +408,7 @@ Report bugs at %1
     <message>
         <source>Quorvel - %1 You %2 %3 Rival %4</source>
         <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Quorvel - %1 你 %2 %3 对手 %4</translation>
     </message>
 </context>
 <context>
@@ -403,40 +416,43 @@ Report bugs at %1
     <message>
         <source>Ready</source>
         <extracomment>The centre of the table while the player chooses cards. Room: one line of about 14 letters in large type.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">准备就绪</translation>
     </message>
     <message>
         <source>Win</source>
         <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">胜利</translation>
     </message>
     <message>
         <source>Lose</source>
         <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">失败</translation>
     </message>
     <message>
         <source>Draw</source>
         <extracomment>The centre of the table when the round is a draw. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">平局</translation>
     </message>
     <message>
         <source>GAME SET
 You Win!</source>
         <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">本局结束
+你赢了！</translation>
     </message>
     <message>
         <source>GAME SET
 You Lose...</source>
         <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">本局结束
+你输了……</translation>
     </message>
     <message>
         <source>GAME SET
 Drawn Game.</source>
         <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">本局结束
+平局。</translation>
     </message>
 </context>
 </TS>
