@@ -4,16 +4,70 @@
 #include "StdCtrls.h"
 
 #include <QLabel>
+#include <QPainter>
+#include <QTextLayout>
+
 #include <QPalette>
+#include <algorithm>
 
 #include "AccessibleFaces.h"
 
 namespace {
 
-// A label that tells assistive technology its text.
+// A label that tells assistive technology its text, and steps its lines by its own font. A
+// character its font lacks comes from another font, often one with a taller line (an Arabic or a
+// Chinese face beside the Japanese Gothic): the toolkit would then push that line and the ones
+// after it down, out of the label's box, where the label's own font keeps every line in its place.
 class LabelWidget : public QLabel, public AccessibleWidget {
 public:
     QAccessibleInterface* CreateAccessible() override { return NewLabelAccessible(this); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        if (!NeedsOwnSteps()) {
+            QLabel::paintEvent(event); // every line in the label's font: the toolkit's drawing
+            return;
+        }
+        QPainter painter(this);
+        painter.setPen(palette().color(QPalette::WindowText));
+        const QFontMetricsF metrics(font());
+        const QRectF box = contentsRect();
+        qreal top = box.top();
+        for (const QString& line : text().split(QLatin1Char('\n'))) {
+            // Each line's baseline where a line of the label's own font would have it.
+            painter.drawText(QRectF(box.left(), top + metrics.ascent() - Ascent(line), box.width(),
+                                    box.bottom() - top),
+                             alignment() | Qt::TextSingleLine, line);
+            top += metrics.lineSpacing();
+        }
+    }
+
+private:
+    // Whether a line of the text is taller than a line of the label's own font.
+    bool NeedsOwnSteps() const {
+        const QFontMetricsF metrics(font());
+        const QStringList lines = text().split(QLatin1Char('\n'));
+        return std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
+            return Ascent(line) > metrics.ascent() || Descent(line) > metrics.descent();
+        });
+    }
+
+    QTextLine Laid(QTextLayout& layout) const {
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        return line;
+    }
+
+    qreal Ascent(const QString& line) const {
+        QTextLayout layout(line, font());
+        return Laid(layout).ascent();
+    }
+
+    qreal Descent(const QString& line) const {
+        QTextLayout layout(line, font());
+        return Laid(layout).descent();
+    }
 };
 
 QLabel& AsLabel(QWidget* widget) {

@@ -99,7 +99,8 @@ TEST_P(RightToLeft, TableKeepsItsPlacesAndDialogsMirror) {
     const Ink ink = InkOf(form->btnOK->Handle()->grab().toImage());
     const int width = form->btnOK->Width();
     ASSERT_GE(ink.left, 0);
-    EXPECT_LE(std::abs(ink.left - (width - 1 - ink.right)), 4)
+    // Centred as the style centres it, by the caption's advance, not its ink.
+    EXPECT_LE(std::abs(ink.left - (width - 1 - ink.right)), width / 20)
         << "ink from " << ink.left << " to " << ink.right << " of " << width;
     EXPECT_LT(ink.glyphCentre, ink.captionCentre);
     EXPECT_NEAR(ink.glyphCentre, englishInk.glyphCentre, (ink.right - ink.left) / 2.0);
