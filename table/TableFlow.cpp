@@ -92,8 +92,10 @@ void TForm2::ResolveRound() {
     if (winner != nullptr) {
         ++winner->Points;
     }
-    ShowScore();
+    // Scored means judged: should showing the score fail, the next OK clears the round instead
+    // of judging and scoring it again.
     Phase = phResult;
+    ShowScore();
     btnOK->SetEnabled(true);
 }
 
@@ -151,7 +153,9 @@ void TForm2::GameSet() {
     } else {
         text = GameDrawnText();
     }
+    // Counted means over: should showing the end fail, the next OK deals rather than counting
+    // the game again.
+    Phase = phGameSet;
     CenterLabel->SetCaption(text);
     ShowScore();
-    Phase = phGameSet;
 }

@@ -106,11 +106,6 @@ std::string Hand(const std::array<TableView::Card, HandSize>& cards, bool withSl
     return text;
 }
 
-bool Empty(const std::array<TableView::Card, HandSize>& cards) {
-    return std::none_of(cards.begin(), cards.end(),
-                        [](const TableView::Card& card) { return card.inHand; });
-}
-
 std::string Count(int number) {
     return std::to_string(number);
 }
@@ -118,19 +113,14 @@ std::string Count(int number) {
 } // namespace
 
 std::string Narrate(const TableView& before, const TableView& after) {
-    // A new deal shows other cards, or played ones again. It is told once it is complete: a
-    // complete deal opens a round, so the label changes with it. A deal that failed part-way
-    // leaves the label as it was and is not told; the error box says what happened.
-    const auto redealt = [](const TableView::Card& was, const TableView::Card& is) {
-        return was.face != is.face || (!was.inHand && is.inHand);
-    };
-    bool cardsDealt = false;
-    for (std::size_t slot = 0; slot < after.player.size(); ++slot) {
-        cardsDealt = cardsDealt || redealt(before.player[slot], after.player[slot]) ||
-                     redealt(before.rival[slot], after.rival[slot]);
-    }
-    const bool newText = before.label != after.label;
-    const bool dealt = cardsDealt && newText;
+    // What OK did is read from the phase it moved the table to, and what it shows from the table
+    // as it now stands: judging names the rival's whole answer, whatever of it was already
+    // raised by an OK that failed part-way. An OK that failed before its phase changed is not
+    // told; the error box says what happened, and the OK that completes it is told whole.
+    const bool judged = after.phase == phResult && before.phase != phResult;
+    const bool opened = after.phase == phSelect && before.phase == phResult;
+    const bool ended = after.phase == phGameSet && before.phase != phGameSet;
+    const bool dealt = after.phase == phSelect && before.phase == phGameSet;
     std::vector<std::string> raised;
     std::vector<std::string> lowered;
     std::vector<std::string> answer;
@@ -140,9 +130,8 @@ std::string Narrate(const TableView& before, const TableView& after) {
         if (was.inHand && is.inHand && was.raised != is.raised) {
             (is.raised ? raised : lowered).push_back(is.face);
         }
-        const TableView::Card& rivalWas = before.rival[slot];
         const TableView::Card& rivalIs = after.rival[slot];
-        if (rivalWas.inHand && rivalIs.inHand && !rivalWas.raised && rivalIs.raised) {
+        if (judged && rivalIs.inHand && rivalIs.raised) {
             answer.push_back(rivalIs.face);
         }
     }
@@ -168,7 +157,6 @@ std::string Narrate(const TableView& before, const TableView& after) {
     } else {
         said.Add(raisedText + loweredText);
     }
-    const bool judged = !answer.empty();
     if (judged) {
         const int answerCount = static_cast<int>(answer.size());
         //: The rival's answer to the player's cards: %1 the cards it plays, e.g. "purple 4 and
@@ -180,7 +168,7 @@ std::string Narrate(const TableView& before, const TableView& after) {
         //: Said when the cards of a new game have been dealt.
         said.Add(Translate("Narration", "New deal"));
     }
-    if (newText) {
+    if (judged || opened || ended || dealt) {
         AddLines(said, after.label); // exactly as the window shows it
     }
     if (judged) {
@@ -189,12 +177,11 @@ std::string Narrate(const TableView& before, const TableView& after) {
         said.Add(Format(Translate("Narration", "Rounds: you %1, rival %2"),
                         {Count(after.playerPoints), Count(after.rivalPoints)}));
     }
-    const bool over = Empty(after.player) || Empty(after.rival);
-    if (newText && over) {
+    if (ended) {
         //: The score after a game has ended: %1 games won by the player, %2 by the rival.
         said.Add(Format(Translate("Narration", "Games: you %1, rival %2"),
                         {Count(after.playerWins), Count(after.rivalWins)}));
-    } else if (newText && !judged) {
+    } else if (opened || dealt) {
         // A round opens: what each side has to play with.
         //: The player's cards at the start of a round: %1 the cards with their slots, e.g. "3:
         //: blue 10, 4: yellow 2".
@@ -219,6 +206,7 @@ TNarration::~TNarration() {
 TableView TNarration::View() const {
     TableView view;
     view.label = form_.CenterLabel->Caption();
+    view.phase = form_.Phase;
     if (form_.Player == nullptr || form_.Rival == nullptr) {
         return view; // not dealt yet
     }

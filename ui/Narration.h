@@ -13,8 +13,8 @@
 
 class TForm2;
 
-// The table as a listener follows it: each card's face and state, the centre label and the
-// score.
+// The table as a listener follows it: each card's face and state, the centre label, the phase
+// and the score.
 struct TableView {
     struct Card {
         std::string face; // e.g. "red 7"
@@ -24,6 +24,7 @@ struct TableView {
     std::array<Card, HandSize> player;
     std::array<Card, HandSize> rival;
     std::string label;
+    int phase = 0; // phIdle .. phGameSet
     int playerPoints = 0;
     int rivalPoints = 0;
     int playerWins = 0;
