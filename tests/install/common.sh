@@ -12,6 +12,10 @@ installed_files() {
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo "share/man/man6/quorvel.6"
     echo "share/metainfo/$id.metainfo.xml"
+    # The program's own texts, compiled by Qt's lrelease from translations/.
+    for lang in de fr es it pt_BR ru uk pl ja zh_CN ar he; do
+        echo "share/quorvel/translations/quorvel_$lang.qm"
+    done
 }
 
 fail() {
