@@ -7,7 +7,10 @@ set -euo pipefail
 set_name=${1:-all}
 
 # Building and playing: the compiler and Qt, the fonts the game's faces resolve to, the tools
-# that render the icon, and Qt's Wayland platform so that the game runs natively there.
+# that render the icon, Qt's Wayland platform so that the game runs natively there; the
+# translations: Qt's tools that compile the program's own, gettext and AppStream's rules for
+# those of the desktop entry and metainfo, Qt's own texts translated, and the Chinese glyphs
+# that Debian 12's default fonts lack.
 play_packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
@@ -15,6 +18,7 @@ play_packages=(
   fonts-liberation2 fonts-ipafont-gothic
   librsvg2-bin imagemagick
   qt6-wayland
+  qt6-l10n-tools qt6-tools-dev gettext appstream qt6-translations-l10n fonts-wqy-microhei
 )
 
 # Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
@@ -23,9 +27,10 @@ play_packages=(
 # screen reader, its bus and an AT-SPI client for the accessibility tests.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
+  fonts-dejavu-core
   xvfb xdotool x11-utils openbox
   weston
-  desktop-file-utils appstream appstream-compose dpkg-dev file groff-base
+  desktop-file-utils appstream-compose dpkg-dev file groff-base
   librsvg2-common gir1.2-gdkpixbuf-2.0
   build-essential reuse debhelper lintian devscripts autopkgtest
   strace

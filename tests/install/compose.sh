@@ -5,7 +5,9 @@
 # makes it: `appstreamcli compose` must accept it with no error or warning, and the component it
 # yields must carry the cached icon, the default screenshot with its caption at the release's
 # tag, the home, bug tracker and repository links, a description for every release with this
-# version first, and a light and a dark brand colour. compose.sh STAGE ID VERSION.
+# version first, a light and a dark brand colour, and the German and Japanese summary and
+# description as the staged metainfo has them (a script with capitals and one without).
+# compose.sh STAGE ID VERSION.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 stage=$1
@@ -23,11 +25,12 @@ catalogue=$scratch/share/swcatalog/xml/quorvel.xml.gz
 [ -f "$catalogue" ] || fail "no catalogue: $report"
 
 # One query of the component: prints what it finds, or fails naming what is missing.
-python3 - "$catalogue" "$id" "$version" "$scratch/share/swcatalog/icons/quorvel" <<'PYTHON' ||
+python3 - "$catalogue" "$id" "$version" "$scratch/share/swcatalog/icons/quorvel" \
+    "$stage/share/metainfo/$id.metainfo.xml" <<'PYTHON' ||
 import gzip, os, sys
 import xml.etree.ElementTree as ET
 
-catalogue, cid, version, icons = sys.argv[1:]
+catalogue, cid, version, icons, metainfo = sys.argv[1:]
 missing = []
 components = [c for c in ET.parse(gzip.open(catalogue)).getroot() if c.findtext("id") == cid]
 if len(components) != 1:
@@ -54,9 +57,25 @@ schemes = {colour.get("scheme_preference")
            for colour in c.findall("branding/color[@type='primary']")}
 if schemes != {"light", "dark"}:
     missing.append(f"a light and a dark brand colour (found {schemes})")
+# The metainfo translates paragraph by paragraph; the catalogue holds one description a
+# language, made of those paragraphs.
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
+def text_of(element):
+    return " ".join("".join(element.itertext()).split()) if element is not None else ""
+staged = ET.parse(metainfo).getroot()
+for lang in ("de", "ja"):
+    summary = text_of(c.find(f"summary[@{XML_LANG}='{lang}']"))
+    wanted = text_of(staged.find(f"summary[@{XML_LANG}='{lang}']"))
+    if not wanted or summary != wanted:
+        missing.append(f"the {lang} summary '{wanted}' (found '{summary}')")
+    paragraphs = [text_of(p) for p in c.findall(f"description[@{XML_LANG}='{lang}']/p")]
+    wanted = [text_of(p) for p in staged.findall(f"description/p[@{XML_LANG}='{lang}']")]
+    if not wanted or paragraphs != wanted:
+        missing.append(f"the {lang} description's {len(wanted)} paragraphs (found {paragraphs})")
 if missing:
     sys.exit("the composed component lacks " + "; ".join(missing))
 print(f"composed: icons {[w for w, _ in cached]}, screenshot {shot.findtext('image')}, "
-      f"releases {[r.get('version') for r in releases]}, branding {sorted(schemes)}")
+      f"releases {[r.get('version') for r in releases]}, branding {sorted(schemes)}, "
+      "the German and Japanese summary and description")
 PYTHON
     fail "the composed catalogue"

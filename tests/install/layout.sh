@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: MIT
-# The staged install holds exactly the program and its desktop files, in the standard places
-# under the program's id; the entry, the metainfo and the icon name each other; the icons have
-# their sizes, the 32 x 32 one 16 colours at most; the manual page renders without a warning.
+# The staged install holds exactly the program, its translations and its desktop files, in the
+# standard places under the program's id; the entry, the metainfo and the icon name each other;
+# the icons have their sizes, the 32 x 32 one 16 colours at most; the manual page renders
+# without a warning.
 # layout.sh STAGE ID VERSION BINDIR.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"

@@ -30,7 +30,10 @@ field() { dpkg-deb -f "$deb" "$1"; }
 for needed in libqt6widgets6 libqt6gui6 fonts-liberation2 fonts-ipafont-gothic; do
     field Depends | grep -q "\b$needed\b" || fail "the package does not depend on $needed: $(field Depends)"
 done
-[ "$(field Recommends)" = qt6-wayland ] || fail "the package recommends '$(field Recommends)'"
+# Qt's Wayland platform, the toolkit's own texts (its standard buttons) translated, and the
+# Chinese glyphs that Debian 12's default fonts lack.
+[ "$(field Recommends)" = "fonts-wqy-microhei, qt6-translations-l10n, qt6-wayland" ] ||
+    fail "the package recommends '$(field Recommends)'"
 
 # The program as a game, its manual page compressed, the copyright and changelog added.
 expected=$( (installed_files "$id" games | sed 's|\.6$|.6.gz|'

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Quorvel developers
+# SPDX-License-Identifier: MIT
+# Regenerates the translation template po/quorvel.pot from the texts of the desktop entry and
+# the AppStream metainfo (data/quorvel.desktop.in, data/quorvel.metainfo.xml.in) and merges it
+# into every po/LANG.po that po/LINGUAS lists: update-po.sh. Run it after changing a text that
+# is translated; a new language is added to po/LINGUAS first, and this script then starts its
+# .po from the template.
+#
+# The texts are taken from the templates before configure_file, so a placeholder such as
+# @QUORVEL_HOME@ stays in the msgid and must stay in each translation; the build merges the
+# translations first and fills the placeholders in afterwards. xgettext finds the metainfo's
+# rules (which elements are translated) in the ITS files AppStream installs, and reads the
+# desktop entry's keys with -L Desktop.
+#
+# Fuzzy marks a machine-made draft that awaits a native speaker's review, and the build merges
+# fuzzy entries too (msgfmt --use-fuzzy). msgmerge's own guesses would look the same, so it
+# makes none: a new or changed text comes untranslated (the test of the merged languages fails
+# until it is translated), and the old translation stays at the end of the file as an obsolete
+# entry (#~) to start from. The template's date changes only with its texts.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+version=$(sed -n 's/^project(Quorvel VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+
+extract=(xgettext --from-code=UTF-8 --add-comments=TRANSLATORS --add-location=file --sort-by-file
+    --package-name=quorvel --package-version="$version"
+    --msgid-bugs-address=https://github.com/quorvel/quorvel/issues --output="$scratch/new.pot")
+"${extract[@]}" --language=Desktop data/quorvel.desktop.in
+"${extract[@]}" --join-existing data/quorvel.metainfo.xml.in
+# The template's own header in place of xgettext's blanks to fill in: the copyright and licence
+# lines are this script's own.
+{
+    echo "# Translation template of the Quorvel desktop entry and metainfo."
+    sed -n '2,3p' scripts/update-po.sh
+    sed -n '/^#, fuzzy$/,$p' "$scratch/new.pot"
+} >"$scratch/quorvel.pot"
+same_texts() { diff -q <(grep -v '^"POT-Creation-Date:' "$1") <(grep -v '^"POT-Creation-Date:' "$2") >/dev/null; }
+if [ -f po/quorvel.pot ] && same_texts po/quorvel.pot "$scratch/quorvel.pot"; then
+    echo "po/quorvel.pot: unchanged"
+else
+    cat "$scratch/quorvel.pot" >po/quorvel.pot
+    echo "po/quorvel.pot: $(grep -c '^msgid ' po/quorvel.pot) entries, the header's included"
+fi
+
+for lang in $(grep -v '^#' po/LINGUAS); do
+    po=po/$lang.po
+    if [ -f "$po" ]; then
+        msgmerge --quiet --update --backup=none --no-fuzzy-matching --add-location=file \
+            --sort-by-file "$po" po/quorvel.pot
+    else
+        msginit --no-translator --locale="$lang" --input=po/quorvel.pot --output-file="$po"
+    fi
+    msgfmt --check --use-fuzzy --statistics --output-file=/dev/null "$po" 2>&1 | sed "s|^|$po: |"
+done
