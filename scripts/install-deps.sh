@@ -14,7 +14,6 @@ set_name=${1:-all}
 play_packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
-  qt6-tools-dev qt6-l10n-tools
   fonts-liberation2 fonts-ipafont-gothic
   librsvg2-bin imagemagick
   qt6-wayland
@@ -24,7 +23,8 @@ play_packages=(
 # Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
 # and checking it (hardening-check comes with devscripts; the reproducibility check shows
 # differences with diffoscope when that is installed); the icon loaders of GTK desktops; the
-# screen reader, its bus and an AT-SPI client for the accessibility tests.
+# screen reader, its bus and an AT-SPI client for the accessibility tests; the Arabic, Hebrew and
+# Ukrainian glyphs that the translation tests find in DejaVu.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core
