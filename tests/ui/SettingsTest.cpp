@@ -28,6 +28,7 @@
 #include <pwd.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "ErrorBox.h"
@@ -87,6 +88,8 @@ std::string Describe(const fs::path& path) {
     }
     case fs::file_type::fifo:
         return "a FIFO";
+    case fs::file_type::character:
+        return "a device";
     default:
         return "something else";
     }
@@ -242,7 +245,7 @@ TEST(SettingsFile, EveryFileReadsAsASettingOrTheDefault) {
              fs::create_symlink("mine.conf", SettingsFile());
          },
          true},
-        {"a link to a folder", link("/"), false},
+        {"a link to a folder", link(".."), false},
         {"a link to a device", link("/dev/zero"), false},
         {"a dangling link", link("nowhere"), false},
         {"its folder a file", [] { Write(SettingsFolder(), on); }, false},
@@ -361,13 +364,24 @@ TEST(SettingsFile, TheNewFileReplacesTheOldOneWhole) {
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }
 
+// A device node of the scratch folder's own where the superuser may make one, so that a save
+// that went wrong could replace nothing of the machine's; elsewhere the machine's null device,
+// which no other user may replace.
+fs::path ScratchDevice() {
+    const fs::path node = SettingsFolder().parent_path() / "null";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        return node;
+    }
+    return "/dev/null";
+}
+
 // Nothing is written over a file the game would not read, nor where its folder cannot be; the
-// save says so, and whatever lay there is as it was.
+// save says so, and whatever lay there is as it was. The links point into the scratch folder.
 TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
-    const auto link = [](const fs::path& target) {
+    const auto link = [](const std::function<fs::path()>& target) {
         return [target] {
             fs::create_directories(SettingsFolder());
-            fs::create_symlink(target, SettingsFile());
+            fs::create_symlink(target(), SettingsFile());
         };
     };
     const struct {
@@ -376,9 +390,14 @@ TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
     } cases[] = {
         {"its folder a file", [] { Write(SettingsFolder(), "not a folder"); }},
         {"a folder in its place", [] { Write(SettingsFile() / "x", "x"); }},
-        {"a link to a folder", link("/")},
-        {"a link to a device", link("/dev/null")},
-        {"a dangling link", link("nowhere")},
+        {"a link to a folder", link([] { return SettingsFolder().parent_path(); })},
+        {"a link to a device", link(ScratchDevice)},
+        {"a link to a FIFO", link([] {
+             const fs::path fifo = SettingsFolder().parent_path() / "fifo";
+             mkfifo(fifo.c_str(), 0600);
+             return fifo;
+         })},
+        {"a dangling link", link([] { return fs::path("nowhere"); })},
         {"more than 1 MiB", [] { Write(SettingsFile(), OfSize((1 << 20) + 1)); }},
         {"a broken line", [] { Write(SettingsFile(), on + "a line of no setting\n"); }},
     };
@@ -388,9 +407,11 @@ TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
         c.make();
         const std::string before = Describe(SettingsFile());
         const std::string folder = Describe(SettingsFolder());
+        const std::string target = Describe(fs::weakly_canonical(SettingsFile()));
         EXPECT_FALSE(SaveColourMarks(false));
         EXPECT_EQ(Describe(SettingsFile()), before);
         EXPECT_EQ(Describe(SettingsFolder()), folder);
+        EXPECT_EQ(Describe(fs::weakly_canonical(SettingsFile())), target);
     }
 }
 
