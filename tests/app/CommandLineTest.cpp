@@ -200,6 +200,30 @@ TEST(CommandLineUsage, MatchesTheManualPage) {
                              << "; usage: " << usage.join(' ').toStdString();
 }
 
+// The usage names the build's bug address, as the manual page does.
+TEST(CommandLineUsage, NamesTheBuildsBugAddress) {
+    const Outcome help = RunQuorvel({"--help"}, false);
+    EXPECT_NE(help.out.find(std::string("\nReport bugs at ") + QUORVEL_BUGS + "\n"),
+              std::string::npos)
+        << help.out;
+    QFile page(QStringLiteral(QUORVEL_MANUAL_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains(QByteArray(".SH BUGS\nReport bugs at\n.UR ") +
+                                        QUORVEL_BUGS + "\n"));
+}
+
+// The usage and the version that cannot be written, as to a full disk, are a failure, said on
+// stderr.
+TEST(CommandLineAnswers, AWriteErrorIsAFailure) {
+    for (const char* option : {"--version", "--help"}) {
+        SCOPED_TRACE(option);
+        const Outcome run = RunQuorvel(Start{{option}, false, 10000, {}, "/dev/full"});
+        ASSERT_TRUE(run.exited);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "quorvel: write error\n");
+    }
+}
+
 const std::string noDisplay =
     "quorvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set\n";
 
@@ -337,5 +361,29 @@ TEST_P(ToolkitOption, ReachesTheToolkitAndTheGamePlays) {
 
 INSTANTIATE_TEST_SUITE_P(Options, ToolkitOption, ::testing::ValuesIn(toolkitCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Of --colour-marks and --no-colour-marks, the last given counts; without either, the settings
+// file decides.
+TEST(CommandLineColourMarks, TheLastGivenCounts) {
+    const struct {
+        std::vector<const char*> argv;
+        std::optional<bool> colourMarks;
+    } cases[] = {
+        {{"quorvel"}, std::nullopt},
+        {{"quorvel", "--colour-marks"}, true},
+        {{"quorvel", "--no-colour-marks"}, false},
+        {{"quorvel", "--colour-marks", "--no-colour-marks"}, false},
+        {{"quorvel", "--no-colour-marks", "-reverse", "--colour-marks"}, true},
+        {{"quorvel", "--colour-marks", "--no-colour-marks", "--colour-marks", "--"}, true},
+    };
+    const auto display = [](const char*) { return "offscreen"; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv.back());
+        const TCommandLine parsed = ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data(),
+                                                     TTranslations(), display);
+        EXPECT_EQ(parsed.Action, TCommandLine::caPlay);
+        EXPECT_EQ(parsed.ColourMarks, c.colourMarks);
+    }
+}
 
 } // namespace
