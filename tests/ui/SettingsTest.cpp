@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -429,16 +430,19 @@ bool PermissionsBind() {
     return fd < 0 && errno == EACCES;
 }
 
-// Runs one test of this program again as the unprivileged user nobody, with a temporary and a
-// home folder of that user's own.
+// Runs one test of this program again as the unprivileged user nobody, from a copy in a folder
+// of that user's own (the build tree may lie where nobody cannot reach), which is also its
+// temporary and home folder.
 testing::AssertionResult PassesAsNobody(const std::string& test) {
     const passwd* nobody = getpwnam("nobody");
     if (nobody == nullptr) {
         return testing::AssertionFailure() << "no user nobody to run the permission cases as";
     }
     const QTemporaryDir home;
-    if (chown(home.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
-        return testing::AssertionFailure() << "cannot give nobody a folder";
+    const QString program = home.filePath(QStringLiteral("settings-test"));
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program) ||
+        chown(home.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+        return testing::AssertionFailure() << "cannot give nobody a folder and the test program";
     }
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("HOME"), home.path());
@@ -450,8 +454,7 @@ testing::AssertionResult PassesAsNobody(const std::string& test) {
     process.start(QStringLiteral("setpriv"),
                   {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
                    QStringLiteral("--regid=%1").arg(nobody->pw_gid),
-                   QStringLiteral("--clear-groups"), QStringLiteral("--"),
-                   QCoreApplication::applicationFilePath(),
+                   QStringLiteral("--clear-groups"), QStringLiteral("--"), program,
                    QStringLiteral("--gtest_filter=") + QString::fromStdString(test)});
     if (!process.waitForFinished(120000)) {
         process.kill();
