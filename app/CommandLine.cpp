@@ -4,7 +4,9 @@
 // The arguments are read in order, as GNU programs read them: the first of --help, --version or
 // a mistake decides. The toolkit's own options are recognised here by name and handed on with
 // their values, since the toolkit removes them only once it starts, after this answer; it
-// accepts each with one dash or two, and a few styles also as -style=NAME.
+// accepts each with one dash or two, and a few also with the value after "=". A game to be
+// played needs a display: where none is named, the player is told so here, since the toolkit
+// would end the program with an abort and advice that does not fit.
 
 #include "app/CommandLine.h"
 
@@ -18,29 +20,71 @@
 
 namespace {
 
-// The toolkit's options that take a value in the next argument (QGuiApplication's, its X11
-// platform's and QApplication's).
-constexpr std::array<std::string_view, 14> toolkitOptionsWithValue = {
-    "platform",        "platformpluginpath", "platformtheme", "plugin",
-    "qwindowgeometry", "qwindowicon",        "qwindowtitle",  "session",
-    "display",         "geometry",           "name",          "title",
-    "style",           "stylesheet",
+enum TToolkitValue {
+    tvNone,   // the option stands alone
+    tvNext,   // its value is the next argument
+    tvEquals, // its value follows "=" in the same argument; the name includes the "="
 };
-// Its options that stand alone, and those that carry their value after "=".
-constexpr std::array<std::string_view, 5> toolkitFlags = {"reverse", "widgetcount", "nograb",
-                                                          "dograb", "sync"};
-constexpr std::array<std::string_view, 3> toolkitOptionsWithEquals = {
-    "style=", "stylesheet=", "qmljsdebugger="};
 
-template <std::size_t N>
-bool Contains(const std::array<std::string_view, N>& names, std::string_view name) {
-    return std::find(names.begin(), names.end(), name) != names.end();
+struct TToolkitOption {
+    std::string_view Name; // without its dash
+    TToolkitValue Value;
+    bool ChoosesDisplay = false; // names the platform or the display itself
+};
+
+// Every option that Qt takes out of the command line of every program (Qt 6.4 to 6.11): those
+// that QGuiApplication and QApplication document, those that QGuiApplication takes while X11 is
+// the platform, and those of the X11 platform itself.
+constexpr auto toolkitOptions = std::to_array<TToolkitOption>({
+    // QCoreApplication
+    {"qmljsdebugger", tvNext},
+    {"qmljsdebugger=", tvEquals},
+    // QGuiApplication
+    {"platform", tvNext, true},
+    {"platformpluginpath", tvNext},
+    {"platformtheme", tvNext},
+    {"plugin", tvNext},
+    {"qwindowgeometry", tvNext},
+    {"qwindowicon", tvNext},
+    {"qwindowtitle", tvNext},
+    {"reverse", tvNone},
+    {"session", tvNext},
+    {"style", tvNext},
+    {"style=", tvEquals},
+    {"testability", tvNone},
+    // QApplication
+    {"stylesheet", tvNext},
+    {"stylesheet=", tvEquals},
+    {"widgetcount", tvNone},
+    // X11: the names QGuiApplication also takes while X11 is the platform, then the platform's
+    {"geometry", tvNext},
+    {"icon", tvNext},
+    {"title", tvNext},
+    {"display", tvNext, true},
+    {"dograb", tvNone},
+    {"name", tvNext},
+    {"nograb", tvNone},
+    {"visual", tvNext},
+});
+
+const TToolkitOption* FindToolkitOption(std::string_view name) {
+    const auto found =
+        std::find_if(toolkitOptions.begin(), toolkitOptions.end(), [name](const auto& option) {
+            return option.Value == tvEquals ? name.starts_with(option.Name) : name == option.Name;
+        });
+    return found == toolkitOptions.end() ? nullptr : &*found;
 }
 
-template <std::size_t N>
-bool StartsWithAny(const std::array<std::string_view, N>& prefixes, std::string_view name) {
-    return std::any_of(prefixes.begin(), prefixes.end(),
-                       [name](std::string_view prefix) { return name.starts_with(prefix); });
+// Whether the toolkit has a display to open: the environment names an X or Wayland display, or
+// a platform, or the command line chose one.
+bool DisplayChosen(const TCommandLine& commandLine,
+                   const std::function<const char*(const char*)>& variable) {
+    const auto set = [&variable](const char* name) {
+        const char* value = variable(name);
+        return value != nullptr && *value != '\0';
+    };
+    return commandLine.ChoosesDisplay || set("DISPLAY") || set("WAYLAND_DISPLAY") ||
+           set("QT_QPA_PLATFORM");
 }
 
 TCommandLine Mistake(std::string what) {
@@ -52,8 +96,8 @@ TCommandLine Mistake(std::string what) {
 
 } // namespace
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv,
-                              const TTranslations& translations) {
+TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslations& translations,
+                              const std::function<const char*(const char*)>& variable) {
     const auto mistake = [](const std::string& pattern, std::string_view what) {
         return Mistake(Format(pattern, {std::string(what)}));
     };
@@ -86,21 +130,25 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv,
             return mistake(translations.Translate("CommandLine", "unexpected argument '%1'"),
                            argument);
         }
-        const std::string_view name = argument.substr(argument.starts_with("--") ? 2 : 1);
-        if (Contains(toolkitOptionsWithValue, name)) {
-            if (i + 1 >= argc) {
-                //: A mistake on the command line: %1 is the option, e.g. -platform.
-                return mistake(translations.Translate("CommandLine", "option '%1' needs a value"),
-                               argument);
-            }
-            result.ToolkitArguments.emplace_back(argument);
-            result.ToolkitArguments.emplace_back(argv[++i]);
-        } else if (Contains(toolkitFlags, name) || StartsWithAny(toolkitOptionsWithEquals, name)) {
-            result.ToolkitArguments.emplace_back(argument);
-        } else {
+        const TToolkitOption* option =
+            FindToolkitOption(argument.substr(argument.starts_with("--") ? 2 : 1));
+        if (option == nullptr) {
             //: A mistake on the command line: %1 is the option given.
             return mistake(translations.Translate("CommandLine", "unknown option '%1'"), argument);
         }
+        if (option->Value == tvNext && i + 1 >= argc) {
+            //: A mistake on the command line: %1 is the option, e.g. -platform.
+            return mistake(translations.Translate("CommandLine", "option '%1' needs a value"),
+                           argument);
+        }
+        result.ToolkitArguments.emplace_back(argument);
+        if (option->Value == tvNext) {
+            result.ToolkitArguments.emplace_back(argv[++i]);
+        }
+        result.ChoosesDisplay = result.ChoosesDisplay || option->ChoosesDisplay;
+    }
+    if (!DisplayChosen(result, variable)) {
+        result.Action = TCommandLine::caNoDisplay;
     }
     return result;
 }
@@ -134,6 +182,15 @@ int Answer(const TCommandLine& commandLine, const TTranslations& translations) {
     switch (commandLine.Action) {
     case TCommandLine::caPlay:
         return 0;
+    case TCommandLine::caNoDisplay: {
+        //: When the game is started where there is no graphical display, as in a plain SSH
+        //: session. Keep DISPLAY and WAYLAND_DISPLAY as they are.
+        const std::string message = translations.Translate(
+            "CommandLine", "a graphical display is needed, and neither DISPLAY nor "
+                           "WAYLAND_DISPLAY is set");
+        std::fprintf(stderr, "quorvel: %s\n", message.c_str());
+        return 1;
+    }
     case TCommandLine::caMistake:
         std::fprintf(
             stderr, "quorvel: %s\n%s\n", commandLine.Mistake.c_str(),

@@ -3,33 +3,43 @@
 
 #pragma once
 
+#include <cstdlib>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "vcl/Translations.h"
 
-// The command line, read before the toolkit or any window exists, so that --help, --version
-// and a mistake are answered without a display.
+// The command line, read before the toolkit or any window exists, so that --help, --version,
+// a mistake and the want of a display are answered without one.
 struct TCommandLine {
-    enum TAction { caPlay, caHelp, caVersion, caMistake };
+    // caNoDisplay: the game would play, but no display is named for it.
+    enum TAction { caPlay, caHelp, caVersion, caMistake, caNoDisplay };
     TAction Action = caPlay;
     // --colour-marks or --no-colour-marks: the marks on or off for this run, not saved.
     std::optional<bool> ColourMarks;
     // The toolkit's own options (-platform, -display, -style, ...), with their values and the
     // program's name first: what the toolkit is started with.
     std::vector<std::string> ToolkitArguments;
+    // Whether those options name the platform or the display (-platform, -display).
+    bool ChoosesDisplay = false;
     // For a mistake: what is wrong, naming the option or argument.
     std::string Mistake;
 };
 
-TCommandLine ParseCommandLine(int argc, const char* const* argv,
-                              const TTranslations& translations = TTranslations());
+// `variable` reads the environment, where DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM may name
+// the display; a game with none named, there or by the toolkit's options, is caNoDisplay.
+TCommandLine ParseCommandLine(
+    int argc, const char* const* argv, const TTranslations& translations = TTranslations(),
+    const std::function<const char*(const char*)>& variable = [](const char* name) {
+        return static_cast<const char*>(std::getenv(name));
+    });
 
 // The usage that --help prints, as the manual page's OPTIONS has it.
 std::string Usage(const TTranslations& translations = TTranslations());
 
-// Prints what the command line asks for instead of playing (the usage, the version, or the
-// mistake and a hint on stderr) and returns the exit status: 0, or 1 for a mistake or a failed
-// write.
+// Prints what the command line asks for instead of playing (the usage, the version, the mistake
+// and a hint on stderr, or on stderr that a display is needed) and returns the exit status: 0,
+// or 1 for a mistake, a missing display or a failed write.
 int Answer(const TCommandLine& commandLine, const TTranslations& translations = TTranslations());

@@ -4,24 +4,38 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
-// The player's settings, kept between runs in the per-user configuration folder, in the file a
-// Qt program of the game's id keeps them in: $XDG_CONFIG_HOME/quorvel/Quorvel.conf (with
-// ~/.config when XDG_CONFIG_HOME is not set), an INI file that holds, under [General],
-//   ColourMarks=true   (or false)
-// The file is read at start and written only when the player changes a setting; a missing,
-// empty, unreadable or malformed file, or a value of another type, gives the default.
+// The player's settings, kept between runs in the file a Qt program of the game's id keeps them
+// in: $XDG_CONFIG_HOME/quorvel/Quorvel.conf, or ~/.config/quorvel/Quorvel.conf when
+// XDG_CONFIG_HOME is unset, empty or not an absolute path. It is an INI file that holds, under
+// [General] (or before the first group),
+//   ColourMarks=true   (or false: those two words exactly, with blanks around "=" allowed)
+// The file is the player's own: it is read at start, and a change rewrites the line of its key
+// and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
+// unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value), when
+// it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device, a folder,
+// or a symbolic link to one of them); a value other than the two words gives that key's
+// default.
 struct TSettings {
     bool ColourMarks = false;
 };
 
-// Where the settings are kept.
+// Where the settings are kept, byte for byte as the environment names the folders.
 std::string SettingsFilePath();
 
 // The settings as the file holds them. Nothing is opened when there is no file, so that a start
 // without settings costs only a look-up.
 TSettings ReadSettings();
 
-// Keeps the player's choice of colour marks, leaving the rest of the file as it was. Returns
-// false when the file could not be written: the choice then lasts for this run only.
+// Sets one key of [General] to `value`: the key's line that counts (the last) is rewritten, or a
+// line is added below the [General] line (below a [General] appended at the end when the file
+// has none). The new file replaces the old one whole, through a temporary file renamed over it,
+// so that a crash or a full disk never leaves half a file; it keeps the old one's permissions,
+// and a symbolic link to it stays a link. Nothing is written where the file would not be read
+// (see above) or could not be written by the player. Returns false when nothing was saved: the
+// change then lasts for this run only.
+bool SaveSetting(std::string_view key, std::string_view value);
+
+// The player's choice of colour marks, as SaveSetting keeps it.
 bool SaveColourMarks(bool on);

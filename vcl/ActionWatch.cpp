@@ -5,11 +5,7 @@
 
 #include "Forms.h"
 
-UserAction::UserAction(TComponent* formOrControl) {
-    auto* form = dynamic_cast<TForm*>(formOrControl);
-    if (form == nullptr && formOrControl != nullptr) {
-        form = dynamic_cast<TForm*>(formOrControl->Owner());
-    }
+UserAction::UserAction(TForm* form) {
     if (form == nullptr || form->ActionWatcher == nullptr) {
         return;
     }

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Classes.h"
+class TForm;
 
 // Told before and after each user action on a form while a screen reader listens: a click on
 // one of its controls (by mouse, key or assistive technology) or a key its preview took. Actions
@@ -24,11 +24,11 @@ private:
     bool watching_ = false;
 };
 
-// Marks one user action on a form (or on a control owned by it) for the form's watcher, for as
-// long as it lives.
+// Marks one user action on a form, or on a control or menu of the form, for the form's watcher,
+// for as long as it lives.
 class UserAction {
 public:
-    explicit UserAction(TComponent* formOrControl);
+    explicit UserAction(TForm* form);
     ~UserAction();
     UserAction(const UserAction&) = delete;
     UserAction& operator=(const UserAction&) = delete;

@@ -71,7 +71,9 @@ void TAnnouncer::Announce(const std::string& message) {
     if (OnAnnounce) {
         OnAnnounce(message);
     }
-    if (QAccessible::isActive()) {
+    // Told to the toolkit for any listener, so that what a screen reader is given can be
+    // checked without one; without a screen reader the toolkit drops the event.
+    if (Listening()) {
         Tell(QString::fromStdString(message));
     }
 }
@@ -86,9 +88,12 @@ void TAnnouncer::Tell(const QString& message) {
     QAccessible::updateAccessibility(&event);
 #else
     auto* widget = new AnnouncerWidget(message);
-    widget->setParent(host_.get()); // parented once its type is final: see the factory
+    widget->setParent(host_.get());      // parented once its type is final: see the factory
+    auto* lifetime = new QTimer(widget); // the notification's, which ends it
+    lifetime->setSingleShot(true);
+    QObject::connect(lifetime, &QTimer::timeout, widget, &QObject::deleteLater);
+    lifetime->start(notificationLifetime);
     QAccessibleEvent event(widget, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&event);
-    QTimer::singleShot(notificationLifetime, widget, &QObject::deleteLater);
 #endif
 }

@@ -73,7 +73,7 @@ void TControl::SetAccessibleDescription(const std::string& description) {
 
 void TControl::Click() {
     if (OnClick) {
-        const UserAction action(Owner());
+        const UserAction action(static_cast<TForm*>(Owner())); // made with its form as owner
         DispatchEvent([this] { OnClick(this); });
     }
 }

@@ -12,7 +12,7 @@
 TMenuItem::TMenuItem(TPopupMenu* Owner) : TComponent(Owner), action_(std::make_unique<QAction>()) {
     QObject::connect(action_.get(), &QAction::triggered, [this] {
         if (OnClick) {
-            const UserAction action(this->Owner()->Owner()); // the menu's form
+            const UserAction action(static_cast<TPopupMenu*>(this->Owner())->form_);
             DispatchEvent([this] { OnClick(this); });
         }
     });
@@ -24,14 +24,8 @@ TMenuItem::~TMenuItem() {
     static_cast<TPopupMenu*>(Owner())->RemoveItem(this);
 }
 
-std::string TMenuItem::Caption() const {
-    return action_->text().toStdString();
-}
 void TMenuItem::SetCaption(const std::string& caption) {
     action_->setText(QString::fromStdString(caption));
-}
-bool TMenuItem::AutoCheck() const {
-    return action_->isCheckable();
 }
 void TMenuItem::SetAutoCheck(bool autoCheck) {
     action_->setCheckable(autoCheck);

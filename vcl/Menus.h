@@ -14,16 +14,14 @@ class QMenu;
 class TForm;
 class TPopupMenu;
 
-// One command of a popup menu. A check item (AutoCheck) shows a check mark and flips Checked
+// One command of a popup menu. A check item (SetAutoCheck) shows a check mark and flips Checked
 // when chosen, before OnClick runs.
 class TMenuItem : public TComponent {
 public:
     explicit TMenuItem(TPopupMenu* Owner);
     ~TMenuItem() override;
 
-    std::string Caption() const;
     void SetCaption(const std::string& caption);
-    bool AutoCheck() const;
     void SetAutoCheck(bool autoCheck);
     bool Checked() const;
     void SetChecked(bool checked);

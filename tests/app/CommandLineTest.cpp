@@ -9,9 +9,15 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <map>
+#include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "app/CommandLine.h"
+#include "vcl/Translations.h"
 
 namespace {
 
@@ -25,8 +31,9 @@ struct Outcome {
 
 // An environment where Qt can open a display (its offscreen platform, on which a game started
 // by mistake would play on), or that of a terminal with no display at all: no X or Wayland
-// display, and a runtime folder where no compositor listens.
-QProcessEnvironment Environment(bool display, const QString& emptyRuntime) {
+// display, and a runtime folder where no compositor listens. `extra` is set on top.
+QProcessEnvironment Environment(bool display, const QString& emptyRuntime,
+                                const std::map<std::string, std::string>& extra) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     if (display) {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
@@ -34,35 +41,53 @@ QProcessEnvironment Environment(bool display, const QString& emptyRuntime) {
         for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
             environment.remove(QLatin1String(name));
         }
-        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), emptyRuntime);
+    }
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), emptyRuntime);
+    for (const auto& [name, value] : extra) {
+        environment.insert(QString::fromStdString(name), QString::fromStdString(value));
     }
     return environment;
 }
 
-// Runs the program with these arguments; one still running after the wait is ended.
-Outcome RunQuorvel(const std::vector<std::string>& arguments, bool display, int waitMs = 10000) {
+struct Start {
+    std::vector<std::string> arguments;
+    bool display = false;
+    int waitMs = 10000;
+    std::map<std::string, std::string> environment;
+    QString output; // a file for stdout instead of the pipe
+};
+
+// Runs the program; one still running after the wait is ended.
+Outcome RunQuorvel(const Start& run) {
     const QTemporaryDir runtime;
     QStringList list;
-    for (const std::string& argument : arguments) {
+    for (const std::string& argument : run.arguments) {
         list << QString::fromStdString(argument);
     }
     QProcess process;
-    process.setProcessEnvironment(Environment(display, runtime.path()));
-    process.start(QStringLiteral(QUORVEL_BINARY), list);
-    Outcome run;
-    if (!process.waitForStarted()) {
-        return run;
+    process.setProcessEnvironment(Environment(run.display, runtime.path(), run.environment));
+    if (!run.output.isEmpty()) {
+        process.setStandardOutputFile(run.output);
     }
-    run.exited = process.waitForFinished(waitMs);
-    if (!run.exited) {
+    process.start(QStringLiteral(QUORVEL_BINARY), list);
+    Outcome outcome;
+    if (!process.waitForStarted()) {
+        return outcome;
+    }
+    outcome.exited = process.waitForFinished(run.waitMs);
+    if (!outcome.exited) {
         process.kill();
         process.waitForFinished();
     }
-    run.crashed = process.exitStatus() == QProcess::CrashExit;
-    run.status = process.exitCode();
-    run.out = process.readAllStandardOutput().toStdString();
-    run.err = process.readAllStandardError().toStdString();
-    return run;
+    outcome.crashed = process.exitStatus() == QProcess::CrashExit;
+    outcome.status = process.exitCode();
+    outcome.out = process.readAllStandardOutput().toStdString();
+    outcome.err = process.readAllStandardError().toStdString();
+    return outcome;
+}
+
+Outcome RunQuorvel(const std::vector<std::string>& arguments, bool display, int waitMs = 10000) {
+    return RunQuorvel(Start{arguments, display, waitMs, {}, {}});
 }
 
 std::string Mistake(const std::string& what) {
@@ -175,19 +200,190 @@ TEST(CommandLineUsage, MatchesTheManualPage) {
                              << "; usage: " << usage.join(' ').toStdString();
 }
 
-// The toolkit's own options reach the toolkit: it refuses a platform it does not have, in either
-// spelling, and starts the game on one that needs no display.
-TEST(CommandLineToolkit, OptionsReachTheToolkit) {
-    for (const char* spelling : {"-platform", "--platform"}) {
-        SCOPED_TRACE(spelling);
-        const Outcome run = RunQuorvel({spelling, "nosuchplatform"}, false);
+// The usage names the build's bug address, as the manual page does.
+TEST(CommandLineUsage, NamesTheBuildsBugAddress) {
+    const Outcome help = RunQuorvel({"--help"}, false);
+    EXPECT_NE(help.out.find(std::string("\nReport bugs at ") + QUORVEL_BUGS + "\n"),
+              std::string::npos)
+        << help.out;
+    QFile page(QStringLiteral(QUORVEL_MANUAL_PAGE));
+    ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(page.readAll().contains(QByteArray(".SH BUGS\nReport bugs at\n.UR ") +
+                                        QUORVEL_BUGS + "\n"));
+}
+
+// The usage and the version that cannot be written, as to a full disk, are a failure, said on
+// stderr.
+TEST(CommandLineAnswers, AWriteErrorIsAFailure) {
+    for (const char* option : {"--version", "--help"}) {
+        SCOPED_TRACE(option);
+        const Outcome run = RunQuorvel(Start{{option}, false, 10000, {}, "/dev/full"});
         ASSERT_TRUE(run.exited);
-        EXPECT_TRUE(run.crashed) << "the toolkit aborts without a platform";
-        EXPECT_NE(run.err.find("\"nosuchplatform\""), std::string::npos) << run.err;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, "quorvel: write error\n");
     }
-    const Outcome game =
-        RunQuorvel({"-platform", "offscreen", "-qwindowtitle", "Quorvel"}, false, 1500);
+}
+
+const std::string noDisplay =
+    "quorvel: a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set\n";
+
+// Where no display is named, a game that would play says so in one line and exits with status
+// 1, before the toolkit starts (which would abort, with advice that does not fit).
+TEST(CommandLineDisplay, WithoutADisplayTheGameSaysSoInOneLine) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+    } cases[] = {
+        {"no arguments", {}, {}},
+        {"the end of the options alone", {"--"}, {}},
+        {"a colour option", {"--colour-marks"}, {}},
+        {"toolkit options that name no display", {"-icon", "quorvel.png", "-reverse"}, {}},
+        {"empty display variables", {}, {{"DISPLAY", ""}, {"WAYLAND_DISPLAY", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunQuorvel(Start{c.arguments, false, 10000, c.environment, {}});
+        ASSERT_TRUE(run.exited);
+        ASSERT_FALSE(run.crashed) << run.err;
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, noDisplay);
+    }
+}
+
+// A platform or a display named on the command line or in the environment is the toolkit's to
+// open: here none can be, and the toolkit's own message names it.
+TEST(CommandLineDisplay, ADisplayNamedIsLeftToTheToolkit) {
+    const struct {
+        const char* name;
+        std::vector<std::string> arguments;
+        std::map<std::string, std::string> environment;
+        const char* named; // in the toolkit's message
+    } cases[] = {
+        {"-platform", {"-platform", "nosuchplatform"}, {}, "\"nosuchplatform\""},
+        {"--platform", {"--platform", "nosuchplatform"}, {}, "\"nosuchplatform\""},
+        {"-platformpluginpath",
+         {"-platformpluginpath", "/nonexistent", "-platform", "nosuch"},
+         {},
+         "\"/nonexistent\""},
+        {"QT_QPA_PLATFORM", {}, {{"QT_QPA_PLATFORM", "nosuchplatform"}}, "\"nosuchplatform\""},
+        {"-display", {"-display", ":4242"}, {}, ":4242"},
+        {"--display", {"--display", ":4242"}, {}, ":4242"},
+        {"DISPLAY", {}, {{"DISPLAY", ":4242"}}, ":4242"},
+        {"WAYLAND_DISPLAY", {}, {{"WAYLAND_DISPLAY", "nosuchcompositor"}}, "wl_display"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome run = RunQuorvel(Start{c.arguments, false, 10000, c.environment, {}});
+        ASSERT_TRUE(run.exited);
+        EXPECT_TRUE(run.crashed) << "the toolkit aborts without a platform: " << run.err;
+        EXPECT_NE(run.err.find(c.named), std::string::npos) << run.err;
+        EXPECT_EQ(run.err.find("quorvel:"), std::string::npos) << run.err;
+    }
+}
+
+// How the real program takes one of the toolkit's options.
+struct ToolkitCase {
+    const char* name;
+    std::vector<std::string> arguments;
+    // What the toolkit says of the option, which shows that it got it; "" where it says nothing.
+    std::string reaction;
+    // What the toolkit is handed, after the program's name; none: the arguments as given.
+    std::optional<std::vector<std::string>> handedOn;
+};
+
+void PrintTo(const ToolkitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// Every option that Qt 6.4, 6.8 and 6.11 document for every program (QGuiApplication's,
+// QApplication's and those of X11), and those QGuiApplication and its X11 platform take besides,
+// in one spelling or the other.
+const ToolkitCase toolkitCases[] = {
+    {"Platform", {"-platform", "offscreen"}, "", {}},
+    {"PlatformTheme", {"-platformtheme", "nosuchtheme"}, "", {}},
+    {"Plugin", {"-plugin", "nosuchplugin"}, "\"nosuchplugin\"", {}},
+    {"QmlDebugger", {"-qmljsdebugger", "port:3768"}, "", {}},
+    {"QmlDebuggerWithEquals", {"-qmljsdebugger=port:3768"}, "", {}},
+    {"WindowGeometry", {"-qwindowgeometry", "600x500+10+10"}, "", {}},
+    {"WindowIcon", {"-qwindowicon", "quorvel-icon"}, "", {}},
+    {"WindowTitle", {"-qwindowtitle", "Quorvel"}, "", {}},
+    {"Reverse", {"-reverse"}, "", {}},
+    {"Session", {"-session", "quorvel_1"}, "", {}},
+    {"Style", {"-style", "NoSuchStyle"}, "'NoSuchStyle'", {}},
+    {"StyleWithEquals", {"-style=NoSuchStyle"}, "'NoSuchStyle'", {}},
+    {"Testability", {"-testability"}, "qttestability", {}},
+    {"StyleSheet", {"-stylesheet", "/nonexistent.qss"}, "\"/nonexistent.qss\"", {}},
+    {"StyleSheetWithEquals", {"--stylesheet=/nonexistent.qss"}, "\"/nonexistent.qss\"", {}},
+    {"WidgetCount", {"-widgetcount"}, "", {}},
+    {"Display", {"-display", ":4242"}, "", {}},
+    {"Geometry", {"--geometry", "600x500"}, "", {}},
+    {"Icon", {"-icon", "quorvel-icon"}, "", {}},
+    {"Title", {"-title", "Quorvel"}, "", {}},
+    {"Name", {"-name", "quorvel"}, "", {}},
+    {"Visual", {"-visual", "0x21"}, "", {}},
+    {"NoGrab", {"--nograb"}, "", {}},
+    {"DoGrab", {"-dograb"}, "", {}},
+    {"EndOfOptionsAlone", {"--"}, "", std::vector<std::string>{}},
+    {"AmongTheGamesOwn",
+     {"--colour-marks", "-reverse", "--no-colour-marks", "-title", "Q"},
+     "",
+     std::vector<std::string>{"-reverse", "-title", "Q"}},
+};
+
+class ToolkitOption : public ::testing::TestWithParam<ToolkitCase> {};
+
+// The option and its value are handed to the toolkit as given, and the real program takes them:
+// the toolkit says what it makes of them where it says anything, and the game plays on.
+TEST_P(ToolkitOption, ReachesTheToolkitAndTheGamePlays) {
+    const ToolkitCase& c = GetParam();
+    std::vector<const char*> argv{"quorvel"};
+    for (const std::string& argument : c.arguments) {
+        argv.push_back(argument.c_str());
+    }
+    const auto display = [](const char* name) {
+        return std::string_view(name) == "DISPLAY" ? ":0" : nullptr;
+    };
+    const TCommandLine parsed =
+        ParseCommandLine(static_cast<int>(argv.size()), argv.data(), TTranslations(), display);
+    EXPECT_EQ(parsed.Action, TCommandLine::caPlay) << parsed.Mistake;
+    std::vector<std::string> handedOn{"quorvel"};
+    const std::vector<std::string>& given = c.handedOn ? *c.handedOn : c.arguments;
+    handedOn.insert(handedOn.end(), given.begin(), given.end());
+    EXPECT_EQ(parsed.ToolkitArguments, handedOn);
+
+    const Outcome game = RunQuorvel(c.arguments, true, 1000);
     EXPECT_FALSE(game.exited) << "the game should still be playing: " << game.err;
+    EXPECT_NE(game.err.find(c.reaction), std::string::npos) << game.err;
+    EXPECT_EQ(game.err.find("quorvel:"), std::string::npos) << game.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(Options, ToolkitOption, ::testing::ValuesIn(toolkitCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Of --colour-marks and --no-colour-marks, the last given counts; without either, the settings
+// file decides.
+TEST(CommandLineColourMarks, TheLastGivenCounts) {
+    const struct {
+        std::vector<const char*> argv;
+        std::optional<bool> colourMarks;
+    } cases[] = {
+        {{"quorvel"}, std::nullopt},
+        {{"quorvel", "--colour-marks"}, true},
+        {{"quorvel", "--no-colour-marks"}, false},
+        {{"quorvel", "--colour-marks", "--no-colour-marks"}, false},
+        {{"quorvel", "--no-colour-marks", "-reverse", "--colour-marks"}, true},
+        {{"quorvel", "--colour-marks", "--no-colour-marks", "--colour-marks", "--"}, true},
+    };
+    const auto display = [](const char*) { return "offscreen"; };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.argv.back());
+        const TCommandLine parsed = ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data(),
+                                                     TTranslations(), display);
+        EXPECT_EQ(parsed.Action, TCommandLine::caPlay);
+        EXPECT_EQ(parsed.ColourMarks, c.colourMarks);
+    }
 }
 
 } // namespace

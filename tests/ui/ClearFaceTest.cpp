@@ -47,9 +47,9 @@ QRgb Rgb(TColor color) {
     return ToQColor(color).rgb();
 }
 
-// A face as it has always been drawn, straight onto a picture with Qt as the canvas did it, a
-// painter for each step: the picture made white, the face colour filled, then the number's cell
-// filled and the number written in it, centred, in the cards' serif at half the face's height.
+// A plain face, drawn straight onto a picture with Qt alone, a painter for each step: the picture
+// made white, the face colour filled, then the number's cell filled and the number written in it,
+// centred, in the cards' serif at half the face's height.
 QImage PlainFace(int color, int number) {
     QImage picture(73, 105, QImage::Format_RGB32);
     picture.fill(Qt::white);
@@ -82,9 +82,9 @@ testing::AssertionResult SamePicture(const QImage& a, const QImage& b) {
     return testing::AssertionSuccess();
 }
 
-// With the marks off, every face of every colour and number is pixel for pixel the face as it
-// has always been drawn, resting and lifted, and again after the marks were on for a while.
-TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsAsItAlwaysWas) {
+// With the marks off, every face of every colour and number is pixel for pixel the plain face
+// drawn with Qt alone, resting and lifted, and again after the marks were on for a while.
+TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsThePlainFace) {
     for (int color = 0; color < 8; ++color) {
         SCOPED_TRACE("colour " + std::to_string(color));
         Hand mine;

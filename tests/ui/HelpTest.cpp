@@ -151,8 +151,8 @@ TEST_F(HelpTest, EscapeEnterAndCloseCloseItAndTheFocusReturns) {
     }
 }
 
-// The About button opens About over How to play, with the build's version, the licence and the
-// home; closing it goes back to How to play.
+// The About button opens About over How to play, with the build's version, the licence, the
+// home and the bug address; closing it goes back to How to play.
 TEST_F(HelpTest, AboutShowsTheVersionLicenceAndHome) {
     Open(blues, reds);
     PressF1();
@@ -170,7 +170,8 @@ TEST_F(HelpTest, AboutShowsTheVersionLicenceAndHome) {
     for (const std::string& part :
          {std::string("Quorvel ") + programVersion, std::string("colours and numbers"),
           std::string("MIT licence"), std::string("Copyright 2026 The Quorvel developers"),
-          std::string("https://github.com/quorvel/quorvel")}) {
+          std::string("\nHome: ") + QUORVEL_HOME + "\n",
+          std::string("\nReport a bug: ") + QUORVEL_BUGS}) {
         EXPECT_NE(text.find(part), std::string::npos) << "no '" << part << "' in:\n" << text;
     }
 

@@ -3,15 +3,33 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
-#include <QDir>
+#include <QCoreApplication>
 #include <QFile>
-#include <QFileInfo>
-#include <QMenu>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "ErrorBox.h"
@@ -22,143 +40,478 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 // The settings file in the scratch configuration folder, and its folder.
-QString SettingsFile() {
-    return QString::fromStdString(SettingsFilePath());
+fs::path SettingsFile() {
+    return SettingsFilePath();
 }
-QString SettingsFolder() {
-    return QFileInfo(SettingsFile()).absolutePath();
-}
-
-bool Write(const QString& path, const QByteArray& text) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(text) == text.size();
+fs::path SettingsFolder() {
+    return SettingsFile().parent_path();
 }
 
-QByteArray Contents(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("(none)");
+bool Write(const fs::path& path, std::string_view text) {
+    std::error_code error;
+    fs::create_directories(path.parent_path(), error);
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    file.write(text.data(), static_cast<std::streamsize>(text.size()));
+    return file.good();
 }
 
-// Permissions do not stop the superuser, who runs the tests in some build roots: there only the
-// cases that no permission can lift are checked.
-bool PermissionsHold() {
-    return geteuid() != 0;
+std::string Contents(const fs::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    return file ? std::string(std::istreambuf_iterator<char>(file), {}) : "(none)";
 }
 
-TEST(SettingsFile, LivesWhereAQtProgramOfTheGamesIdKeepsItsSettings) {
-    const ScratchConfig config;
-    EXPECT_EQ(SettingsFile(), config.Path() + QStringLiteral("/quorvel/Quorvel.conf"));
+// What lies at a path, told without opening anything but a plain file, so that a FIFO or a
+// device can be compared before and after.
+std::string Describe(const fs::path& path) {
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(path, error);
+    switch (status.type()) {
+    case fs::file_type::not_found:
+        return "nothing";
+    case fs::file_type::symlink:
+        return "a link to " + fs::read_symlink(path, error).string();
+    case fs::file_type::regular:
+        return "a file of " + Contents(path);
+    case fs::file_type::directory: {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(path, error)) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        std::string entries = "a folder of";
+        for (const std::string& name : names) {
+            entries += " " + name;
+        }
+        return entries;
+    }
+    case fs::file_type::fifo:
+        return "a FIFO";
+    case fs::file_type::character:
+        return "a device";
+    default:
+        return "something else";
+    }
 }
 
-// Whatever the file holds, reading it gives a setting and never fails; only the game's own two
-// values count. A missing file is not made by reading.
+// Sets an environment variable, or unsets it, for as long as it lives.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const char* value) : name_(name) {
+        if (const char* previous = std::getenv(name)) {
+            previous_ = previous;
+        }
+        if (value != nullptr) {
+            setenv(name, value, 1);
+        } else {
+            unsetenv(name);
+        }
+    }
+    ~ScopedVariable() {
+        if (previous_) {
+            setenv(name_, previous_->c_str(), 1);
+        } else {
+            unsetenv(name_);
+        }
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+
+private:
+    const char* name_;
+    std::optional<std::string> previous_;
+};
+
+const std::string on = "[General]\nColourMarks=true\n";
+
+// The XDG base-directory rules: an absolute XDG_CONFIG_HOME names the folder byte for byte;
+// unset, empty or relative, it is ~/.config.
+TEST(SettingsFile, LivesWhereTheXdgRulesPutTheSettingsOfAQtProgramOfTheGamesId) {
+    const struct {
+        const char* name;
+        const char* config;
+        std::string path;
+    } cases[] = {
+        {"absolute", "/srv/config", "/srv/config/quorvel/Quorvel.conf"},
+        {"not UTF-8", "/srv/\xff\xfe", "/srv/\xff\xfe/quorvel/Quorvel.conf"},
+        {"unset", nullptr, "/home/player/.config/quorvel/Quorvel.conf"},
+        {"empty", "", "/home/player/.config/quorvel/Quorvel.conf"},
+        {"relative", "config", "/home/player/.config/quorvel/Quorvel.conf"},
+        {"relative to here", "./config", "/home/player/.config/quorvel/Quorvel.conf"},
+    };
+    const ScopedVariable home("HOME", "/home/player");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedVariable config("XDG_CONFIG_HOME", c.config);
+        EXPECT_EQ(SettingsFilePath(), c.path);
+    }
+}
+
+// The file is written where the path says: in a folder named by bytes that are not UTF-8, and
+// in ~/.config rather than below the current folder for a relative XDG_CONFIG_HOME.
+TEST(SettingsFile, IsWrittenInTheFolderNamed) {
+    const ScratchConfig scratch;
+    const std::string root = scratch.Path().toStdString();
+    {
+        const std::string folder = root + "/\xff\xfe-config";
+        const ScopedVariable config("XDG_CONFIG_HOME", folder.c_str());
+        EXPECT_TRUE(SaveColourMarks(true));
+        EXPECT_EQ(Contents(folder + "/quorvel/Quorvel.conf"), on);
+        EXPECT_TRUE(ReadSettings().ColourMarks);
+        EXPECT_EQ(Describe(root), "a folder of \xff\xfe-config");
+    }
+    fs::remove_all(root + "/\xff\xfe-config");
+    const fs::path here = fs::current_path();
+    fs::create_directory(root + "/here");
+    fs::current_path(root + "/here");
+    {
+        const ScopedVariable home("HOME", (root + "/home").c_str());
+        const ScopedVariable config("XDG_CONFIG_HOME", "config");
+        EXPECT_TRUE(SaveColourMarks(true));
+        EXPECT_TRUE(ReadSettings().ColourMarks);
+    }
+    fs::current_path(here);
+    EXPECT_EQ(Contents(root + "/home/.config/quorvel/Quorvel.conf"), on);
+    EXPECT_EQ(Describe(root + "/here"), "a folder of");
+}
+
+std::string OfSize(std::size_t size) {
+    std::string text = on + ";";
+    text.resize(size - 1, 'x');
+    return text + "\n";
+}
+
+// Whatever the file holds, reading it gives a setting and never fails; only the words "true"
+// and "false" count, and a file with a broken line counts as broken whatever else it holds. A
+// missing file is not made by reading.
 TEST(SettingsFile, EveryFileReadsAsASettingOrTheDefault) {
+    const auto text = [](std::string bytes) { return [bytes] { Write(SettingsFile(), bytes); }; };
+    const auto link = [](const fs::path& target) {
+        return [target] {
+            fs::create_directories(SettingsFolder());
+            fs::create_symlink(target, SettingsFile());
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> make;
         bool colourMarks;
     } cases[] = {
         {"missing folder", [] {}, false},
-        {"missing file", [] { QDir().mkpath(SettingsFolder()); }, false},
-        {"empty", [] { Write(SettingsFile(), ""); }, false},
-        {"on", [] { Write(SettingsFile(), "[General]\nColourMarks=true\n"); }, true},
-        {"off", [] { Write(SettingsFile(), "[General]\nColourMarks=false\n"); }, false},
-        {"on, no group, other keys, no final line feed",
-         [] { Write(SettingsFile(), "Other=1\nColourMarks = true"); }, true},
-        {"in another group", [] { Write(SettingsFile(), "[Faces]\nColourMarks=true\n"); }, false},
-        {"a number", [] { Write(SettingsFile(), "[General]\nColourMarks=1\n"); }, false},
-        {"a word", [] { Write(SettingsFile(), "[General]\nColourMarks=maybe\n"); }, false},
-        {"a list", [] { Write(SettingsFile(), "[General]\nColourMarks=true, true\n"); }, false},
-        {"a size", [] { Write(SettingsFile(), "[General]\nColourMarks=@Size(1 2)\n"); }, false},
-        {"true as a typed value",
-         [] { Write(SettingsFile(), "[General]\nColourMarks=@Variant(\\0\\0\\0\\x1\\x1)\n"); },
+        {"missing file", [] { fs::create_directories(SettingsFolder()); }, false},
+        {"empty", text(""), false},
+        {"on", text(on), true},
+        {"off", text("[General]\nColourMarks=false\n"), false},
+        {"on, no group, other keys, no final line feed", text("Other=1\nColourMarks = true"), true},
+        {"on, among comments, blank lines and bytes that are not UTF-8",
+         text("; mine\n\n[General]\n# \xff\n  Name=\xc3\x28\n\tColourMarks\t=\ttrue\t\n\n"), true},
+        {"on, with CR LF line ends", text("[General]\r\nColourMarks=true\r\n"), true},
+        {"the last of two counts", text("ColourMarks=true\n[General]\nColourMarks=false\n"), false},
+        {"the last of two counts, on", text("[General]\nColourMarks=false\nColourMarks=true\n"),
          true},
-        {"no value", [] { Write(SettingsFile(), "[General]\nColourMarks\n"); }, false},
+        {"in another group", text("[Faces]\nColourMarks=true\n"), false},
+        {"in another group after General", text(on + "[Faces]\nColourMarks=false\n"), true},
+        {"a group of another case", text("[general]\nColourMarks=true\n"), false},
+        {"TRUE", text("[General]\nColourMarks=TRUE\n"), false},
+        {"True", text("[General]\nColourMarks=True\n"), false},
+        {"quoted", text("[General]\nColourMarks=\"true\"\n"), false},
+        {"quoted with blanks", text("[General]\nColourMarks=\" true \"\n"), false},
+        {"a number", text("[General]\nColourMarks=1\n"), false},
+        {"a word", text("[General]\nColourMarks=maybe\n"), false},
+        {"a list", text("[General]\nColourMarks=true, true\n"), false},
+        {"a size", text("[General]\nColourMarks=@Size(1 2)\n"), false},
+        {"a typed value", text("[General]\nColourMarks=@Variant(\\0\\0\\0\\x1\\x1)\n"), false},
+        {"no value", text("[General]\nColourMarks\n"), false},
+        {"a valid line, then a broken one", text(on + "a line of no setting\n"), false},
+        {"a valid line, then a broken group", text(on + "[Faces\n"), false},
+        {"a valid line, then a NUL", text(on + std::string("x=\0\n", 4)), false},
         {"binary garbage",
          [] {
-             QByteArray bytes;
+             std::string bytes;
              for (int i = 0; i < 4096; ++i) {
-                 bytes.append(static_cast<char>((i * 7919 + 13) % 256));
+                 bytes += static_cast<char>((i * 7919 + 13) % 256);
              }
              Write(SettingsFile(), bytes);
          },
          false},
-        {"broken group and quotes",
-         [] { Write(SettingsFile(), "[General\nColourMarks=\"true\n[\n=\n\\\n"); }, false},
-        {"a folder in its place", [] { QDir().mkpath(SettingsFile()); }, false},
-        {"a dangling link",
+        {"broken group and quotes", text("[General\nColourMarks=\"true\n[\n=\n\\\n"), false},
+        {"1 MiB", text(OfSize(1 << 20)), true},
+        {"1 MiB and a byte", text(OfSize((1 << 20) + 1)), false},
+        {"a folder in its place", [] { fs::create_directories(SettingsFile()); }, false},
+        {"a link to the file",
          [] {
-             QDir().mkpath(SettingsFolder());
-             QFile::link(SettingsFolder() + QStringLiteral("/nowhere"), SettingsFile());
+             Write(SettingsFolder() / "mine.conf", on);
+             fs::create_symlink("mine.conf", SettingsFile());
          },
-         false},
-        {"its folder a file", [] { Write(SettingsFolder(), "[General]\nColourMarks=true\n"); },
-         false},
+         true},
+        {"a link to a folder", link(".."), false},
+        {"a link to a device", link("/dev/zero"), false},
+        {"a dangling link", link("nowhere"), false},
+        {"its folder a file", [] { Write(SettingsFolder(), on); }, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const ScratchConfig config;
         c.make();
-        const bool existed = QFileInfo::exists(SettingsFolder());
+        const bool existed = fs::exists(SettingsFolder());
         EXPECT_EQ(ReadSettings().ColourMarks, c.colourMarks);
-        EXPECT_EQ(QFileInfo::exists(SettingsFolder()), existed) << "reading made nothing";
+        EXPECT_EQ(fs::exists(SettingsFolder()), existed) << "reading made nothing";
     }
 }
 
-TEST(SettingsFile, AnUnreadableFileReadsAsTheDefault) {
-    if (!PermissionsHold()) {
-        GTEST_SKIP() << "the superuser reads every file";
-    }
+// A FIFO in the file's place is not opened: the start would wait on it, or take what a writer
+// put there for settings. What the writer put in stays unread, and saving writes nothing into it.
+TEST(SettingsFile, AFifoIsNeitherReadNorWrittenOver) {
     const ScratchConfig config;
-    ASSERT_TRUE(Write(SettingsFile(), "[General]\nColourMarks=true\n"));
-    QFile::setPermissions(SettingsFile(), {});
-    EXPECT_FALSE(ReadSettings().ColourMarks);
-    QFile::setPermissions(SettingsFile(), QFile::ReadOwner | QFile::WriteOwner);
+    fs::create_directories(SettingsFolder());
+    ASSERT_EQ(mkfifo(SettingsFile().c_str(), 0600), 0);
+    const int writer = open(SettingsFile().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(writer, 0);
+    ASSERT_EQ(write(writer, on.data(), on.size()), static_cast<ssize_t>(on.size()));
+    auto reading = std::async(std::launch::async, [] { return ReadSettings().ColourMarks; });
+    if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+        close(writer); // the end of the FIFO lets the reader go
+        FAIL() << "reading the settings waits on the FIFO";
+    }
+    EXPECT_FALSE(reading.get());
+    EXPECT_FALSE(SaveColourMarks(false));
+    EXPECT_EQ(Describe(SettingsFile()), "a FIFO");
+    std::string left(100, '\0');
+    left.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(writer, left.data(), 100))));
+    EXPECT_EQ(left, on) << "the FIFO holds only what its writer put there";
+    close(writer);
 }
 
-// Saving writes the one key and keeps the rest of the file; a file that cannot be written is
-// left as it was and the save says so.
-TEST(SettingsFile, SavingKeepsTheOtherKeysAndFailsQuietlyWhereItCannotWrite) {
-    {
+// Changing a setting rewrites the line that counts, or adds one under [General], and keeps every
+// other byte of the player's file; the value is then read back.
+TEST(SettingsFile, ChangingASettingRewritesItsLineAndKeepsEveryOtherByte) {
+    const struct {
+        const char* name;
+        std::optional<std::string> before; // none: no file
+        std::string key;
+        std::string value;
+        std::string after;
+    } cases[] = {
+        {"no file", std::nullopt, "ColourMarks", "true", on},
+        {"the player's file",
+         "; my settings\n\n[Faces]\nSize=2\n\n[General]\n# marks\nZoom = 150\n"
+         "  ColourMarks = false ; off\nName=\xff\xfe\n\n",
+         "ColourMarks", "true",
+         "; my settings\n\n[Faces]\nSize=2\n\n[General]\n# marks\nZoom = 150\n"
+         "ColourMarks=true\nName=\xff\xfe\n\n"},
+        {"CR LF line ends", "[General]\r\nColourMarks=false\r\nOther=1\r\n", "ColourMarks", "true",
+         "[General]\r\nColourMarks=true\r\nOther=1\r\n"},
+        {"the last of two", "ColourMarks=false\n[General]\nColourMarks=false\n", "ColourMarks",
+         "true", "ColourMarks=false\n[General]\nColourMarks=true\n"},
+        {"no line for it yet", "[Faces]\nColourMarks=false\n\n[General]\nOther=1\n", "ColourMarks",
+         "true", "[Faces]\nColourMarks=false\n\n[General]\nColourMarks=true\nOther=1\n"},
+        {"[General] last, with no final line feed", "[Faces]\n[General]", "ColourMarks", "true",
+         "[Faces]\n[General]\nColourMarks=true"},
+        {"no [General], no final line feed", "; a comment", "ColourMarks", "true",
+         "; a comment\n[General]\nColourMarks=true\n"},
+        {"another group only", "[Faces]\nSize=2\n", "ColourMarks", "false",
+         "[Faces]\nSize=2\n[General]\nColourMarks=false\n"},
+        {"another key", on, "Zoom", "150", "[General]\nZoom=150\nColourMarks=true\n"},
+        {"the same value", "[General]\nColourMarks = true\n", "ColourMarks", "true",
+         "[General]\nColourMarks = true\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         const ScratchConfig config;
-        EXPECT_TRUE(SaveColourMarks(true)) << "the folder is made";
-        EXPECT_TRUE(ReadSettings().ColourMarks);
-        ASSERT_TRUE(Write(SettingsFile(), "[General]\nColourMarks=true\nOther=kept\n"));
-        EXPECT_TRUE(SaveColourMarks(false));
-        EXPECT_FALSE(ReadSettings().ColourMarks);
-        EXPECT_TRUE(Contents(SettingsFile()).contains("Other=kept"))
-            << Contents(SettingsFile()).toStdString();
+        if (c.before) {
+            ASSERT_TRUE(Write(SettingsFile(), *c.before));
+        }
+        EXPECT_TRUE(SaveSetting(c.key, c.value));
+        EXPECT_EQ(Contents(SettingsFile()), c.after);
+        if (c.key == "ColourMarks") {
+            EXPECT_EQ(ReadSettings().ColourMarks, c.value == "true");
+        }
+        EXPECT_EQ(Describe(SettingsFolder()), "a folder of Quorvel.conf") << "nothing left over";
     }
+}
+
+// The new file replaces the old one whole: a reader that holds the old file keeps it as it was,
+// the player's permissions and link stay, and a write that fails half way, as on a full disk,
+// leaves the old file as it was and nothing beside it.
+TEST(SettingsFile, TheNewFileReplacesTheOldOneWhole) {
+    const ScratchConfig config;
+    const std::string before = "; " + std::string(4000, 'x') + "\n[General]\nColourMarks=false\n";
+    ASSERT_TRUE(Write(SettingsFolder() / "mine.conf", before));
+    fs::create_symlink("mine.conf", SettingsFile());
+    fs::permissions(SettingsFolder() / "mine.conf",
+                    fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_hard_link(SettingsFolder() / "mine.conf", SettingsFolder() / "held");
+
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit small{1000, limit.rlim_max};
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const bool savedOnAFullDisk = SaveColourMarks(true);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, previous);
+    EXPECT_FALSE(savedOnAFullDisk);
+    EXPECT_EQ(Contents(SettingsFile()), before);
+    EXPECT_EQ(Describe(SettingsFolder()), "a folder of Quorvel.conf held mine.conf")
+        << "nothing left over";
+
+    EXPECT_TRUE(SaveColourMarks(true));
+    EXPECT_EQ(Contents(SettingsFolder() / "held"), before);
+    EXPECT_EQ(Contents(SettingsFile()), before.substr(0, before.size() - 6) + "true\n");
+    EXPECT_EQ(Describe(SettingsFile()), "a link to mine.conf");
+    EXPECT_EQ(fs::status(SettingsFile()).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A device node of the scratch folder's own where the superuser may make one, so that a save
+// that went wrong could replace nothing of the machine's; elsewhere the machine's null device,
+// which no other user may replace.
+fs::path ScratchDevice() {
+    const fs::path node = SettingsFolder().parent_path() / "null";
+    if (mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        return node;
+    }
+    return "/dev/null";
+}
+
+// Nothing is written over a file the game would not read, nor where its folder cannot be; the
+// save says so, and whatever lay there is as it was. The links point into the scratch folder.
+TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
+    const auto link = [](const std::function<fs::path()>& target) {
+        return [target] {
+            fs::create_directories(SettingsFolder());
+            fs::create_symlink(target(), SettingsFile());
+        };
+    };
     const struct {
         const char* name;
         std::function<void()> make;
-        bool permissions;
-    } unwritable[] = {
-        {"its folder a file", [] { Write(SettingsFolder(), "not a folder"); }, false},
-        {"a folder in its place", [] { QDir().mkpath(SettingsFile() + QStringLiteral("/x")); },
-         false},
-        {"read-only file and folder",
-         [] {
-             Write(SettingsFile(), "[General]\nColourMarks=true\n");
-             QFile::setPermissions(SettingsFile(), QFile::ReadOwner);
-             QFile::setPermissions(SettingsFolder(), QFile::ReadOwner | QFile::ExeOwner);
-         },
-         true},
+    } cases[] = {
+        {"its folder a file", [] { Write(SettingsFolder(), "not a folder"); }},
+        {"a folder in its place", [] { Write(SettingsFile() / "x", "x"); }},
+        {"a link to a folder", link([] { return SettingsFolder().parent_path(); })},
+        {"a link to a device", link(ScratchDevice)},
+        {"a link to a FIFO", link([] {
+             const fs::path fifo = SettingsFolder().parent_path() / "fifo";
+             mkfifo(fifo.c_str(), 0600);
+             return fifo;
+         })},
+        {"a dangling link", link([] { return fs::path("nowhere"); })},
+        {"more than 1 MiB", [] { Write(SettingsFile(), OfSize((1 << 20) + 1)); }},
+        {"a broken line", [] { Write(SettingsFile(), on + "a line of no setting\n"); }},
     };
-    for (const auto& c : unwritable) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.permissions && !PermissionsHold()) {
-            continue;
-        }
         const ScratchConfig config;
         c.make();
-        const QByteArray before = Contents(SettingsFile());
+        const std::string before = Describe(SettingsFile());
+        const std::string folder = Describe(SettingsFolder());
+        const std::string target = Describe(fs::weakly_canonical(SettingsFile()));
         EXPECT_FALSE(SaveColourMarks(false));
-        EXPECT_EQ(Contents(SettingsFile()), before);
-        QFile::setPermissions(SettingsFolder(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        EXPECT_EQ(Describe(SettingsFile()), before);
+        EXPECT_EQ(Describe(SettingsFolder()), folder);
+        EXPECT_EQ(Describe(fs::weakly_canonical(SettingsFile())), target);
+    }
+}
+
+// Whether file permissions bind this process. They do not bind the superuser, who runs the
+// suite in build roots and in the release tests.
+bool PermissionsBind() {
+    const QTemporaryDir folder;
+    const std::string path = folder.path().toStdString() + "/locked";
+    Write(path, "x");
+    fs::permissions(path, fs::perms::none);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd >= 0) {
+        close(fd);
+    }
+    return fd < 0 && errno == EACCES;
+}
+
+// Runs one test of this program again as the unprivileged user nobody, from a copy in a folder
+// of that user's own (the build tree may lie where nobody cannot reach), which is also its
+// temporary and home folder.
+testing::AssertionResult PassesAsNobody(const std::string& test) {
+    const passwd* nobody = getpwnam("nobody");
+    if (nobody == nullptr) {
+        return testing::AssertionFailure() << "no user nobody to run the permission cases as";
+    }
+    const QTemporaryDir home;
+    const QString program = home.filePath(QStringLiteral("settings-test"));
+    if (!QFile::copy(QCoreApplication::applicationFilePath(), program) ||
+        chown(home.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
+        return testing::AssertionFailure() << "cannot give nobody a folder and the test program";
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home.path());
+    environment.insert(QStringLiteral("TMPDIR"), home.path());
+    environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::MergedChannels);
+    process.start(QStringLiteral("setpriv"),
+                  {QStringLiteral("--reuid=%1").arg(nobody->pw_uid),
+                   QStringLiteral("--regid=%1").arg(nobody->pw_gid),
+                   QStringLiteral("--clear-groups"), QStringLiteral("--"), program,
+                   QStringLiteral("--gtest_filter=") + QString::fromStdString(test)});
+    if (!process.waitForFinished(120000)) {
+        process.kill();
+        process.waitForFinished();
+        return testing::AssertionFailure()
+               << "setpriv did not run or end: " << process.errorString().toStdString();
+    }
+    const std::string output = process.readAll().toStdString();
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0 ||
+        output.find("[  PASSED  ] 1 test.") == std::string::npos ||
+        output.find("SKIPPED") != std::string::npos) {
+        return testing::AssertionFailure() << "as nobody:\n" << output;
+    }
+    return testing::AssertionSuccess();
+}
+
+// A file the player may not read reads as the default, and nothing is saved over a file or into
+// a folder the player protected from writing. Run by the superuser, the cases run as nobody.
+TEST(SettingsPermissions, WhatThePlayerProtectedIsLeftAsItWas) {
+    if (!PermissionsBind()) {
+        ASSERT_EQ(geteuid(), 0U) << "permissions do not bind this process, which is no superuser";
+        EXPECT_TRUE(PassesAsNobody("SettingsPermissions.WhatThePlayerProtectedIsLeftAsItWas"));
+        return;
+    }
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::owner_exec;
+    const struct {
+        const char* name;
+        fs::perms file;   // none: no file
+        fs::perms folder; // of the settings file
+        bool colourMarks;
+    } cases[] = {
+        {"an unreadable file", fs::perms::none, fs::perms::owner_all, false},
+        {"a read-only file", fs::perms::owner_read, fs::perms::owner_all, true},
+        {"a read-only folder", fs::perms::owner_read | fs::perms::owner_write, readOnly, true},
+        {"no file in a read-only folder", fs::perms::unknown, readOnly, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScratchConfig config;
+        fs::create_directories(SettingsFolder());
+        if (c.file != fs::perms::unknown) {
+            ASSERT_TRUE(Write(SettingsFile(), on));
+        }
+        const std::string before = Describe(SettingsFile());
+        if (c.file != fs::perms::unknown) {
+            fs::permissions(SettingsFile(), c.file);
+        }
+        fs::permissions(SettingsFolder(), c.folder);
+        EXPECT_EQ(ReadSettings().ColourMarks, c.colourMarks);
+        EXPECT_FALSE(SaveColourMarks(false));
+        fs::permissions(SettingsFolder(), fs::perms::owner_all);
+        if (c.file != fs::perms::unknown) {
+            fs::permissions(SettingsFile(), fs::perms::owner_read | fs::perms::owner_write);
+        }
+        EXPECT_EQ(Describe(SettingsFile()), before);
+        EXPECT_EQ(Describe(SettingsFolder()),
+                  c.file != fs::perms::unknown ? "a folder of Quorvel.conf" : "a folder of");
     }
 }
 
@@ -194,7 +547,7 @@ TEST_F(SettingsWindowTest, PlayingWritesNoSettings) {
     ClickOK();
     QTest::keyClick(Window(), Qt::Key_Menu);
     QTest::keyClick(Window(), Qt::Key_Escape);
-    EXPECT_TRUE(QDir(config.Path()).isEmpty());
+    EXPECT_EQ(Describe(config.Path().toStdString()), "a folder of");
 }
 
 } // namespace
