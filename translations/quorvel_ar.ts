@@ -166,6 +166,11 @@ Report bugs at %1
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
         <translation type="unfinished">خطأ في الكتابة</translation>
     </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">يلزم عرض رسومي، ولم يُضبط DISPLAY ولا WAYLAND_DISPLAY</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>

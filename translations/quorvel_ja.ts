@@ -166,6 +166,11 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
         <translation type="unfinished">書き込みエラー</translation>
     </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">グラフィカルなディスプレイが必要ですが、DISPLAY も WAYLAND_DISPLAY も設定されていません</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>

@@ -168,6 +168,11 @@ Report bugs at %1
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
         <translation type="unfinished">помилка запису</translation>
     </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">потрібен графічний дисплей, але не задано ні DISPLAY, ні WAYLAND_DISPLAY</translation>
+    </message>
 </context>
 <context>
     <name>ContextMenu</name>
