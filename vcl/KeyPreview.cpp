@@ -159,8 +159,10 @@ void KeyPreviewFilter::ArmLatinKeys(const QKeyEvent& key) {
             for (const Qt::KeyboardModifier shift : {Qt::NoModifier, Qt::ShiftModifier}) {
                 const QKeyCombination combination(shift, static_cast<Qt::Key>(code));
                 auto* shortcut = new QShortcut(QKeySequence(combination), form_.Handle());
-                connect(shortcut, &QShortcut::activated, this,
-                        [this, combination] { LatinKey(combination); });
+                const auto take = [this, combination] { LatinKey(combination); };
+                connect(shortcut, &QShortcut::activated, this, take);
+                // Another shortcut of the window on the same key: the press is still this one's.
+                connect(shortcut, &QShortcut::activatedAmbiguously, this, take);
                 latinKeys_.push_back(shortcut);
             }
         }
