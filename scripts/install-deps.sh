@@ -22,7 +22,7 @@ play_packages=(
 # screen reader, its bus and an AT-SPI client for the accessibility tests.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
-  xvfb xdotool x11-utils openbox
+  xvfb xdotool x11-utils x11-xkb-utils openbox
   weston
   desktop-file-utils appstream appstream-compose dpkg-dev file groff-base
   librsvg2-common gir1.2-gdkpixbuf-2.0
