@@ -23,13 +23,14 @@
 //   Hebrew layout, say), with neither Ctrl, Alt nor Meta held, goes to OnKeyPress as the
 //   character the same key types on the keyboard's Latin layout, where the keyboard has one
 //   besides the active layout: the form's letter keys then stay where they are on that layout,
-//   as desktop shortcuts do. Qt finds that character when it matches shortcuts (the first Latin
-//   layout in the keyboard's list), so the filter offers the printable ASCII characters, with
-//   and without Shift, as window shortcuts, enabled only while such a press is matched. Letters
-//   come in the case the key typed, or with Shift for a script without case. The press is
-//   consumed: it was the form's, whatever the handler did. A key without a Latin counterpart
-//   comes as the character it typed. On a Latin layout the typed character decides, so the key
-//   marked Z on a French keyboard is the form's Z.
+//   as desktop shortcuts do. Qt finds that character when it matches shortcuts: on the first
+//   Latin layout in the keyboard's list, unless a layout before that one types the character on
+//   another key (Hebrew's ';' is left of 1), which is then the character's key. So the filter
+//   offers the printable ASCII characters, with and without Shift, as window shortcuts, enabled
+//   only while such a press is matched. Letters come in the case the key typed, or with Shift
+//   for a script without case. The press is consumed: it was the form's, whatever the handler
+//   did. A key without a Latin counterpart comes as the character it typed. On a Latin layout
+//   the typed character decides, so the key marked Z on a French keyboard is the form's Z.
 // - The release of a consumed key is kept from the focused control too, so that a focused button
 //   whose press was consumed does not click on the release.
 // - The Menu key and Shift+F10 open the form's popup menu, if it has one, at the focused control
