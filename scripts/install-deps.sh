@@ -28,7 +28,7 @@ play_packages=(
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool x11-utils openbox
+  xvfb xdotool x11-utils x11-xkb-utils openbox
   weston
   desktop-file-utils appstream-compose dpkg-dev file groff-base
   librsvg2-common gir1.2-gdkpixbuf-2.0

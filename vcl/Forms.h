@@ -32,7 +32,9 @@ public:
     // Position and outer size of the window, frame included.
     void SetBounds(int left, int top, int width, int height);
     // With KeyPreview, OnKeyDown sees the function keys, which type no character, and OnKeyPress
-    // every typed character, before the focused control does.
+    // every typed character, before the focused control does. A letter of another script than
+    // Latin comes as the character its key types on the keyboard's Latin layout, as shortcuts
+    // are matched, so that letter keys stay in their places under any layout.
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
     bool KeyPreview() const { return keyPreview_; }
 

@@ -19,6 +19,18 @@
 // - Any other press that types one character goes to the form's OnKeyPress while KeyPreview is
 //   on. It is consumed when the handler zeroed the character or failed; otherwise it goes on to
 //   the focused control.
+// - A press that types a character of another script than Latin (on a Russian, Greek, Arabic or
+//   Hebrew layout, say), with neither Ctrl, Alt nor Meta held, goes to OnKeyPress as the
+//   character the same key types on the keyboard's Latin layout, where the keyboard has one
+//   besides the active layout: the form's letter keys then stay where they are on that layout,
+//   as desktop shortcuts do. Qt finds that character when it matches shortcuts: on the first
+//   Latin layout in the keyboard's list, unless a layout before that one types the character on
+//   another key (Hebrew's ';' is left of 1), which is then the character's key. So the filter
+//   offers the printable ASCII characters, with and without Shift, as window shortcuts, enabled
+//   only while such a press is matched. Letters come in the case the key typed, or with Shift
+//   for a script without case. The press is consumed: it was the form's, whatever the handler
+//   did. A key without a Latin counterpart comes as the character it typed. On a Latin layout
+//   the typed character decides, so the key marked Z on a French keyboard is the form's Z.
 // - The release of a consumed key is kept from the focused control too, so that a focused button
 //   whose press was consumed does not click on the release.
 // - The Menu key and Shift+F10 open the form's popup menu, if it has one, at the focused control
@@ -32,8 +44,11 @@
 #include "KeyPreview.h"
 
 #include <QApplication>
+#include <QChar>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
+#include <QShortcut>
 #include <QWidget>
 #include <QWindow>
 
@@ -62,6 +77,32 @@ TShiftState ShiftState(const QKeyEvent& event) {
     return ((modifiers & Qt::ShiftModifier) != 0 ? ssShift : 0) |
            ((modifiers & Qt::AltModifier) != 0 ? ssAlt : 0) |
            ((modifiers & Qt::ControlModifier) != 0 ? ssCtrl : 0);
+}
+
+// True for a character of a script other than Latin: a letter or mark of Cyrillic, Greek,
+// Arabic, Hebrew and the like, never a digit, space or punctuation shared by all scripts.
+bool IsOfAnotherScript(char32_t character) {
+    switch (QChar::script(character)) {
+    case QChar::Script_Unknown:
+    case QChar::Script_Inherited:
+    case QChar::Script_Common:
+    case QChar::Script_Latin:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// The character of a Latin key: Qt names a letter's key by its capital, so a letter comes in
+// the case the key typed on the active layout, or, for a script without case, capital with Shift.
+char32_t LatinCharacter(QKeyCombination key, char32_t typed) {
+    const auto code = static_cast<char32_t>(key.key());
+    if (code < U'A' || code > U'Z') {
+        return code;
+    }
+    const bool shift = (key.keyboardModifiers() & Qt::ShiftModifier) != 0;
+    const bool capital = QChar::isUpper(typed) || (!QChar::isLower(typed) && shift);
+    return capital ? code : code - U'A' + U'a';
 }
 
 bool IsPlainEnter(const QKeyEvent& key) {
@@ -93,7 +134,67 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         return ContextMenu(watched, static_cast<const QContextMenuEvent&>(*event));
     }
+    // Qt asks the window whether it overrides a key press before it matches the press against
+    // the shortcuts, and delivers the press only when no enabled shortcut took it.
+    if (event->type() == QEvent::ShortcutOverride && IsAddressedToForm(watched)) {
+        ArmLatinKeys(static_cast<const QKeyEvent&>(*event));
+        return false;
+    }
     return Key(watched, event);
+}
+
+void KeyPreviewFilter::ArmLatinKeys(const QKeyEvent& key) {
+    DisarmLatinKeys();
+    constexpr auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    const char32_t typed = TypedCharacter(key);
+    if (!form_.KeyPreview() || QApplication::activePopupWidget() != nullptr ||
+        (key.modifiers() & chords) != 0 || !IsOfAnotherScript(typed)) {
+        return;
+    }
+    if (latinKeys_.empty()) {
+        // Qt's names of the printable ASCII characters: their codes, a letter's in capitals.
+        for (int code = Qt::Key_Exclam; code <= Qt::Key_AsciiTilde; ++code) {
+            if (code >= 'a' && code <= 'z') {
+                continue;
+            }
+            for (const Qt::KeyboardModifier shift : {Qt::NoModifier, Qt::ShiftModifier}) {
+                const QKeyCombination combination(shift, static_cast<Qt::Key>(code));
+                auto* shortcut = new QShortcut(QKeySequence(combination), form_.Handle());
+                const auto take = [this, combination] { LatinKey(combination); };
+                connect(shortcut, &QShortcut::activated, this, take);
+                // Another shortcut of the window on the same key: the press is still this one's.
+                connect(shortcut, &QShortcut::activatedAmbiguously, this, take);
+                latinKeys_.push_back(shortcut);
+            }
+        }
+    } else {
+        for (QShortcut* shortcut : latinKeys_) {
+            shortcut->setEnabled(true);
+        }
+    }
+    armed_ = true;
+    armedFor_ = typed;
+    armedKey_ = key.key();
+}
+
+void KeyPreviewFilter::DisarmLatinKeys() {
+    if (!armed_) {
+        return;
+    }
+    armed_ = false;
+    for (QShortcut* shortcut : latinKeys_) {
+        shortcut->setEnabled(false);
+    }
+}
+
+void KeyPreviewFilter::LatinKey(QKeyCombination key) {
+    if (!armed_) {
+        return;
+    }
+    DisarmLatinKeys();
+    consumed_.insert(armedKey_);
+    char32_t typed = LatinCharacter(key, armedFor_);
+    form_.DoKeyPress(typed);
 }
 
 bool KeyPreviewFilter::ContextMenu(QObject* watched, const QContextMenuEvent& event) {
@@ -128,6 +229,7 @@ bool KeyPreviewFilter::Key(QObject* watched, QEvent* event) {
         }
         return true;
     }
+    DisarmLatinKeys(); // the press came through: no Latin key took it
     if (IsPlainEnter(key)) {
         consumed_.insert(key.key());
         TBitBtn* button = form_.DefaultButton();

@@ -3,11 +3,15 @@
 
 #pragma once
 
+#include <QKeyCombination>
 #include <QObject>
 
 #include <set>
+#include <vector>
 
 class QContextMenuEvent;
+class QKeyEvent;
+class QShortcut;
 class TForm;
 
 // Routes a form's keys: Enter to its default button, typed characters to its key preview, the
@@ -24,7 +28,17 @@ private:
     bool Key(QObject* watched, QEvent* event);
     bool ContextMenu(QObject* watched, const QContextMenuEvent& event);
     bool IsAddressedToForm(QObject* watched) const;
+    // The Latin keys: shortcuts on the form's window for the characters a Latin layout types,
+    // which Qt matches by the key's place on the keyboard's Latin layout. They are enabled only
+    // from the moment a key that types another script is about to be matched until it is.
+    void ArmLatinKeys(const QKeyEvent& key);
+    void DisarmLatinKeys();
+    void LatinKey(QKeyCombination key);
 
     TForm& form_;
-    std::set<int> consumed_; // keys whose press was consumed, until their release
+    std::set<int> consumed_;            // keys whose press was consumed, until their release
+    std::vector<QShortcut*> latinKeys_; // owned by the form's window; made when first armed
+    bool armed_ = false;
+    char32_t armedFor_ = U'\0'; // the character the armed key types on the active layout
+    int armedKey_ = 0;          // and its key code
 };

@@ -147,6 +147,48 @@ TEST_F(KeyTest, AKeyWhosePreviewThrewIsKeptFromTheFocusedButton) {
     EXPECT_EQ(log, "key;click;") << "the next key is handled as usual";
 }
 
+// A key that types a letter of another script than Latin reaches the preview as the character
+// it types on the keyboard's Latin layout, which Qt finds when it matches shortcuts; here, on the
+// offscreen platform, that is the key the event names. Every other character is taken as typed,
+// so on a Latin layout the key's name counts for nothing. Each key acts once, and a chord or a
+// form without key preview gets no Latin character.
+TEST_F(KeyTest, AKeyOfAnotherScriptComesAsTheCharacterOfItsLatinKey) {
+    form->OnKeyPress = [this](TObject*, char32_t& key) {
+        log += QString::fromUcs4(&key, 1).toStdString() + ";";
+    };
+    FocusButton();
+    const struct {
+        const char* what;
+        Qt::Key key;
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+        const char* seen;
+    } cases[] = {
+        {"Russian", Qt::Key_Z, "я", {}, "z;"},
+        {"Russian with Shift", Qt::Key_Z, "Я", Qt::ShiftModifier, "Z;"},
+        {"Russian with Caps Lock", Qt::Key_Z, "Я", {}, "Z;"},
+        {"Russian, a punctuation key", Qt::Key_Semicolon, "ж", {}, ";;"},
+        {"Russian, the same key with Shift", Qt::Key_Colon, "Ж", Qt::ShiftModifier, ":;"},
+        {"Greek", Qt::Key_L, "λ", {}, "l;"},
+        {"Hebrew", Qt::Key_B, "נ", {}, "b;"},
+        {"Arabic, a script without case, with Shift", Qt::Key_Z, "ئ", Qt::ShiftModifier, "Z;"},
+        {"Arabic, a character of every script", Qt::Key_Z, "~", Qt::ShiftModifier, "~;"},
+        {"French, a Latin layout", Qt::Key_Z, "w", {}, "w;"},
+        {"Czech, a Latin letter beyond ASCII", Qt::Key_2, "ě", {}, "ě;"},
+        {"Russian with Ctrl", Qt::Key_Z, "я", Qt::ControlModifier, "я;"},
+        {"Russian with Alt", Qt::Key_Z, "я", Qt::AltModifier, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QTest::sendKeyEvent(QTest::Click, window, c.key, QString::fromUtf8(c.text), c.modifiers);
+        EXPECT_EQ(log, c.seen);
+        log.clear();
+    }
+    form->SetKeyPreview(false);
+    QTest::sendKeyEvent(QTest::Click, window, Qt::Key_Z, QStringLiteral("я"), {});
+    EXPECT_EQ(log, "") << "without key preview";
+}
+
 TEST(Form, ShowRunsOnceBeforeTheFirstPaintAndNotOnRestore) {
     const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
     int shows = 0;
