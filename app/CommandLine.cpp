@@ -102,7 +102,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
         return Mistake(Format(pattern, {std::string(what)}));
     };
     TCommandLine result;
-    result.ToolkitArguments.emplace_back(argc > 0 && argv[0] != nullptr ? argv[0] : "quorvel");
+    result.Start.ToolkitArguments = {argc > 0 && argv[0] != nullptr ? argv[0] : "quorvel"};
     for (int i = 1; i < argc; ++i) {
         const std::string_view argument = argv[i];
         if (argument == "--help" || argument == "-h") {
@@ -114,7 +114,7 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
             return result;
         }
         if (argument == "--colour-marks" || argument == "--no-colour-marks") {
-            result.ColourMarks = argument == "--colour-marks";
+            result.Start.ColourMarks = argument == "--colour-marks";
             continue;
         }
         if (argument == "--") { // the end of the options; the program takes no arguments
@@ -141,9 +141,9 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
             return mistake(translations.Translate("CommandLine", "option '%1' needs a value"),
                            argument);
         }
-        result.ToolkitArguments.emplace_back(argument);
+        result.Start.ToolkitArguments.emplace_back(argument);
         if (option->Value == tvNext) {
-            result.ToolkitArguments.emplace_back(argv[++i]);
+            result.Start.ToolkitArguments.emplace_back(argv[++i]);
         }
         result.ChoosesDisplay = result.ChoosesDisplay || option->ChoosesDisplay;
     }

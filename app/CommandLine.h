@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "app/StartOptions.h"
 #include "vcl/Translations.h"
 
 // The command line, read before the toolkit or any window exists, so that --help, --version,
@@ -17,11 +18,8 @@ struct TCommandLine {
     // caNoDisplay: the game would play, but no display is named for it.
     enum TAction { caPlay, caHelp, caVersion, caMistake, caNoDisplay };
     TAction Action = caPlay;
-    // --colour-marks or --no-colour-marks: the marks on or off for this run, not saved.
-    std::optional<bool> ColourMarks;
-    // The toolkit's own options (-platform, -display, -style, ...), with their values and the
-    // program's name first: what the toolkit is started with.
-    std::vector<std::string> ToolkitArguments;
+    // What the game starts with: the toolkit's own options, the colour marks of this run.
+    TStartOptions Start;
     // Whether those options name the platform or the display (-platform, -display).
     bool ChoosesDisplay = false;
     // For a mistake: what is wrong, naming the option or argument.

@@ -10,10 +10,10 @@
 #include "vcl/SysUtils.h"
 #include "vcl/Translations.h"
 
-int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& onCreated) {
-    TApplication application(options.toolkitArguments);
-    if (options.translations != nullptr) {
-        options.translations->Install();
+int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>& onCreated) {
+    TApplication application(options.ToolkitArguments);
+    if (options.Translations != nullptr) {
+        options.Translations->Install();
     }
     try {
         Application->Initialize();
@@ -22,7 +22,7 @@ int RunQuorvel(const StartOptions& options, const std::function<void(TForm2&)>& 
         Application->CreateForm(Form2);
         // Before the window is first shown, so that its first frame already has the marks. The
         // command line's choice spares reading the file.
-        Form2->SetColourMarks(options.colourMarks ? *options.colourMarks
+        Form2->SetColourMarks(options.ColourMarks ? *options.ColourMarks
                                                   : ReadSettings().ColourMarks);
         Application->SetIcon("MAINICON");
         if (onCreated) {

@@ -17,9 +17,6 @@ int main(int argc, char** argv) {
     if (commandLine.Action != TCommandLine::caPlay) {
         return Answer(commandLine, translations);
     }
-    StartOptions options;
-    options.toolkitArguments = std::move(commandLine.ToolkitArguments);
-    options.colourMarks = commandLine.ColourMarks;
-    options.translations = &translations;
-    return RunQuorvel(options);
+    commandLine.Start.Translations = &translations;
+    return RunQuorvel(commandLine.Start);
 }

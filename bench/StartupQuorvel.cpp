@@ -14,8 +14,8 @@
 int main() {
     const TTranslations translations(PlayerLanguages(), "quorvel",
                                      CatalogueFolders("../translations"));
-    StartOptions options;
-    options.translations = &translations;
+    TStartOptions options;
+    options.Translations = &translations;
     std::optional<FirstPaintProbe> probe;
     return RunQuorvel(options, [&probe](TForm2& form) { probe.emplace(*form.Handle()); });
 }

@@ -351,7 +351,7 @@ TEST_P(ToolkitOption, ReachesTheToolkitAndTheGamePlays) {
     std::vector<std::string> handedOn{"quorvel"};
     const std::vector<std::string>& given = c.handedOn ? *c.handedOn : c.arguments;
     handedOn.insert(handedOn.end(), given.begin(), given.end());
-    EXPECT_EQ(parsed.ToolkitArguments, handedOn);
+    EXPECT_EQ(parsed.Start.ToolkitArguments, handedOn);
 
     const Outcome game = RunQuorvel(c.arguments, true, 1000);
     EXPECT_FALSE(game.exited) << "the game should still be playing: " << game.err;
@@ -382,7 +382,7 @@ TEST(CommandLineColourMarks, TheLastGivenCounts) {
         const TCommandLine parsed = ParseCommandLine(static_cast<int>(c.argv.size()), c.argv.data(),
                                                      TTranslations(), display);
         EXPECT_EQ(parsed.Action, TCommandLine::caPlay);
-        EXPECT_EQ(parsed.ColourMarks, c.colourMarks);
+        EXPECT_EQ(parsed.Start.ColourMarks, c.colourMarks);
     }
 }
 
