@@ -10,9 +10,12 @@ class TPopupMenu;
 
 // The window's context menu, which a right-click anywhere in the window, the Menu key or
 // Shift+F10 opens: "Colour marks", a check item that turns the marks on the faces on or off at
-// once and keeps the choice for the next runs. Opening, using and closing it leaves the table as
-// it is. Owned by the form.
+// once and keeps the choice for the next runs; How to play (F1) and About; and a submenu "Zoom"
+// with Zoom in (Ctrl++), Zoom out (Ctrl+-), Actual size (Ctrl+0) and "Fit table to window", a
+// check item. Opening, using and closing it leaves the table as it is. Owned by the form.
 TPopupMenu* NewContextMenu(TForm2& form);
 
-// The caption of the colour-marks item, in the player's language.
+// The captions of the items How to play quotes, in the player's language.
 std::string ColourMarksCaption();
+std::string ZoomCaption();
+std::string FitToWindowCaption();

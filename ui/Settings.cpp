@@ -3,6 +3,8 @@
 
 #include "ui/Settings.h"
 
+#include "ui/Zoom.h"
+
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -19,6 +21,8 @@ QString FilePath() {
 }
 
 const QString colourMarksKey = QStringLiteral("ColourMarks");
+const QString zoomKey = QStringLiteral("Zoom");
+const QString fitToWindowKey = QStringLiteral("FitToWindow");
 
 // Only the two values the game writes count; anything else (a number, a list, a word) is taken
 // for no value, where QVariant would take most words for true. A file this process wrote itself
@@ -41,6 +45,20 @@ bool ReadFlag(const QSettings& settings, const QString& key, bool fallback) {
     return fallback;
 }
 
+// Only a zoom step counts, written as a whole number: any other number, a word or a list is taken
+// for no value.
+int ReadZoom(const QSettings& settings, const QString& key, int fallback) {
+    const QVariant value = settings.value(key);
+    bool number = false;
+    int percent = 0;
+    if (value.typeId() == QMetaType::Int) {
+        percent = value.toInt(&number);
+    } else if (value.typeId() == QMetaType::QString) {
+        percent = value.toString().trimmed().toInt(&number, 10);
+    }
+    return number && IsZoomStep(percent) ? percent : fallback;
+}
+
 } // namespace
 
 std::string SettingsFilePath() {
@@ -59,12 +77,28 @@ TSettings ReadSettings() {
         return result;
     }
     result.ColourMarks = ReadFlag(settings, colourMarksKey, result.ColourMarks);
+    result.Zoom = ReadZoom(settings, zoomKey, result.Zoom);
+    result.FitToWindow = ReadFlag(settings, fitToWindowKey, result.FitToWindow);
     return result;
 }
 
 bool SaveColourMarks(bool on) {
     QSettings settings(FilePath(), QSettings::IniFormat);
     settings.setValue(colourMarksKey, on);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool SaveZoom(int percent) {
+    QSettings settings(FilePath(), QSettings::IniFormat);
+    settings.setValue(zoomKey, percent);
+    settings.sync();
+    return settings.status() == QSettings::NoError;
+}
+
+bool SaveFitToWindow(bool on) {
+    QSettings settings(FilePath(), QSettings::IniFormat);
+    settings.setValue(fitToWindowKey, on);
     settings.sync();
     return settings.status() == QSettings::NoError;
 }

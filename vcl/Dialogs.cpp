@@ -3,20 +3,43 @@
 
 #include "Dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Forms.h"
 #include "Translations.h"
 
 namespace {
+
+// A web address in a paragraph becomes a link to it.
+QString Linked(const QString& escaped) {
+    static const QRegularExpression address(
+        QStringLiteral("https?://[^\\s<>\"]*[^\\s<>\".,;:!?)]"));
+    QString linked;
+    qsizetype done = 0;
+    for (auto match = address.globalMatch(escaped); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        linked += escaped.mid(done, next.capturedStart() - done);
+        linked += QStringLiteral("<a href=\"%1\">%1</a>").arg(next.captured());
+        done = next.capturedEnd();
+    }
+    return linked + escaped.mid(done);
+}
 
 QString Html(const std::vector<TDialogSection>& text) {
     QString html;
@@ -26,12 +49,45 @@ QString Html(const std::vector<TDialogSection>& text) {
                         .arg(QString::fromStdString(section.Heading).toHtmlEscaped());
         }
         for (const std::string& paragraph : section.Paragraphs) {
-            QString escaped = QString::fromStdString(paragraph).toHtmlEscaped();
+            QString escaped = Linked(QString::fromStdString(paragraph).toHtmlEscaped());
             escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
             html += QStringLiteral("<p>%1</p>").arg(escaped);
         }
     }
     return html;
+}
+
+// How tall the text's first section stands at the view's width: up to the second heading, or
+// all of the text where there is none.
+qreal FirstSectionHeight(QTextDocument& document) {
+    int headings = 0;
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && ++headings == 2) {
+            return document.documentLayout()->blockBoundingRect(block).top();
+        }
+    }
+    return document.size().height();
+}
+
+// The frame a window system puts around a dialog, as the toolkit allows for it.
+constexpr QSize dialogFrame(16, 39);
+
+// The dialog's first size: wide enough for lines of a comfortable length, and tall enough to
+// show the text's first section whole; but never larger than its screen's free area, where the
+// text scrolls inside and the buttons stay in view.
+QSize OpeningSize(QDialog& dialog, QTextBrowser& view, const QScreen& screen) {
+    const QFontMetrics metrics = view.fontMetrics();
+    const int textWidth = metrics.averageCharWidth() * 72;
+    QTextDocument& document = *view.document();
+    document.setTextWidth(textWidth);
+    const int margins = 2 * view.frameWidth() + 2;
+    const int textHeight = std::max(metrics.lineSpacing() * 24,
+                                    static_cast<int>(std::ceil(FirstSectionHeight(document))));
+    const QSize rest = dialog.sizeHint() - view.sizeHint();
+    const QSize wanted(textWidth + margins + view.verticalScrollBar()->sizeHint().width(),
+                       textHeight + margins);
+    const QSize room = screen.availableGeometry().size() - dialogFrame;
+    return (wanted + rest).boundedTo(room).expandedTo(dialog.minimumSizeHint());
 }
 
 // Activates the window that was in front before a dialog and puts the focus back where it was
@@ -92,16 +148,19 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     auto* view = new QTextBrowser(dialog);
     view->setHtml(Html(text));
-    // Tab leaves the text for the buttons; the text itself is read and reviewed by its caret.
+    // Tab goes through the text's links, if any, and on to the buttons; the text itself is read
+    // and reviewed by its caret. A link, clicked or chosen with Enter, opens in the browser.
     view->setTabChangesFocus(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    const QFontMetrics metrics = view->fontMetrics();
-    view->setMinimumSize(metrics.averageCharWidth() * 66, metrics.lineSpacing() * 24);
+    view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
+                                  Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    view->setOpenExternalLinks(true);
 
     auto* row = new QDialogButtonBox(dialog);
     for (const TDialogButton& button : buttons) {
         QPushButton* pushButton =
             row->addButton(QString::fromStdString(button.Caption), QDialogButtonBox::ActionRole);
+        // Enter means Close wherever the focus is; space presses the focused button.
+        pushButton->setAutoDefault(false);
         QObject::connect(pushButton, &QPushButton::clicked, dialog,
                          [&owner, onClick = button.OnClick] {
                              if (onClick) {
@@ -121,6 +180,9 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     QObject::connect(dialog, &QDialog::finished, &window,
                      [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    dialog->resize(OpeningSize(*dialog, *view, *screen));
     view->setFocus();
     dialog->show();
 }

@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 QColor ToQColor(TColor color) {
     if (color == clBtnFace) {
@@ -28,6 +29,35 @@ QColor ToQColor(TColor color) {
     }
     return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
             static_cast<int>((color >> 16U) & 0xFFU)};
+}
+
+TColor ColorToRGB(TColor color) {
+    const QColor rgb = ToQColor(color);
+    return static_cast<TColor>(rgb.red()) | (static_cast<TColor>(rgb.green()) << 8U) |
+           (static_cast<TColor>(rgb.blue()) << 16U);
+}
+
+namespace {
+
+// A colour's relative luminance: its channels linearised from sRGB and weighted.
+double Luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const auto [dark, light] = std::minmax(Luminance(a), Luminance(b));
+    return (light + 0.05) / (dark + 0.05);
+}
+
+double ContrastRatio(TColor a, TColor b) {
+    return ContrastRatio(ToQColor(a), ToQColor(b));
 }
 
 namespace {
@@ -105,6 +135,14 @@ QFont ToQFont(const TFont& font) {
         result.setPixelSize(FittingPixelSize(result, font.Height));
     }
     return result;
+}
+
+TFont ZoomedFont(TFont font, double zoom) {
+    if (font.Height != 0 && zoom != 1.0) {
+        const int height = std::max(1, static_cast<int>(std::lround(std::abs(font.Height) * zoom)));
+        font.Height = font.Height < 0 ? -height : height;
+    }
+    return font;
 }
 
 TCanvas::TCanvas(QImage& picture, QWidget& repaint) : picture_(picture), repaint_(repaint) {}

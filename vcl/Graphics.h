@@ -29,6 +29,15 @@ inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clBtnFace = 0x8000000F;
 
 QColor ToQColor(TColor color);
+// The colour's red, green and blue as 0x00BBGGRR, a palette colour looked up in the desktop's
+// palette as it is now.
+TColor ColorToRGB(TColor color);
+
+// How far apart two colours stand for the eye, as the web's accessibility guidelines measure it:
+// the ratio of their relative luminances, each plus 0.05, from 1 (the same) to 21 (black on
+// white). Text wants 4.5 or more, the edges of shapes and focus marks 3.
+double ContrastRatio(TColor a, TColor b);
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // Height > 0 asks for a character cell (ascent plus descent) of that many pixels, Height < 0 for
 // characters of that many pixels without internal leading, 0 for the desktop's default size.
@@ -40,6 +49,8 @@ struct TFont {
 
 // The Qt font for a TFont: the largest pixel size whose cell fits a positive height.
 QFont ToQFont(const TFont& font);
+// The font at a zoom: its height times the zoom, rounded, and at least a pixel.
+TFont ZoomedFont(TFont font, double zoom);
 
 struct TBrush {
     TColor Color = clWhite;

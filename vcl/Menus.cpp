@@ -4,30 +4,65 @@
 #include "Menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+
+#include <algorithm>
 
 #include "ActionWatch.h"
 #include "Forms.h"
 
-TMenuItem::TMenuItem(TPopupMenu* Owner) : TComponent(Owner), action_(std::make_unique<QAction>()) {
+TShortCut TextToShortCut(const std::string& text) {
+    const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(text));
+    return keys.isEmpty() ? 0 : keys[0].toCombined();
+}
+
+namespace {
+
+// The menu as the toolkit draws and reads it. A click outside closes it and goes no further:
+// the card or button under the pointer must not take it as its own press.
+std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
+    auto menu = std::make_unique<QMenu>(parent);
+    menu->setAttribute(Qt::WA_NoMouseReplay);
+    return menu;
+}
+
+} // namespace
+
+TMenuItem::TMenuItem(TPopupMenu* Owner) : TMenuItem(*Owner, Owner, nullptr) {}
+
+TMenuItem::TMenuItem(TMenuItem* Owner) : TMenuItem(Owner->menu_, Owner, Owner) {}
+
+TMenuItem::TMenuItem(TPopupMenu& menu, TComponent* owner, TMenuItem* parent)
+    : TComponent(owner), menu_(menu), parent_(parent), action_(std::make_unique<QAction>()) {
     QObject::connect(action_.get(), &QAction::triggered, [this] {
         if (OnClick) {
-            const UserAction action(this->Owner()->Owner()); // the menu's form
+            const UserAction action(menu_.Form());
             DispatchEvent([this] { OnClick(this); });
         }
     });
-    Owner->AddItem(this);
+    if (parent_ != nullptr) {
+        parent_->AddItem(this);
+    } else {
+        menu_.AddItem(this);
+    }
 }
 
-// Deleting the action takes it out of the toolkit's menu.
+// Deleting the action takes it out of the toolkit's menu; the submenu's items go before it.
 TMenuItem::~TMenuItem() {
-    static_cast<TPopupMenu*>(Owner())->RemoveItem(this);
+    DestroyComponents();
+    if (parent_ != nullptr) {
+        parent_->RemoveItem(this);
+    } else {
+        menu_.RemoveItem(this);
+    }
 }
 
 std::string TMenuItem::Caption() const {
     return action_->text().toStdString();
 }
 void TMenuItem::SetCaption(const std::string& caption) {
+    action_->setSeparator(caption == "-");
     action_->setText(QString::fromStdString(caption));
 }
 bool TMenuItem::AutoCheck() const {
@@ -44,21 +79,79 @@ void TMenuItem::SetChecked(bool checked) {
     action_->setChecked(checked);
 }
 
+// The toolkit shows the first of an action's keys. It never runs a context menu's keys itself:
+// they count only for a menu that stands in a menu bar, so the form's key routing looks them up.
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+    QList<QKeySequence> keys = action_->shortcuts();
+    if (keys.isEmpty()) {
+        keys.append(QKeySequence(shortCut));
+    } else {
+        keys.front() = QKeySequence(shortCut);
+    }
+    action_->setShortcuts(keys);
+    action_->setShortcutVisibleInContextMenu(true);
+}
+
+void TMenuItem::SetSecondaryShortCuts(const std::vector<TShortCut>& shortCuts) {
+    QList<QKeySequence> keys{action_->shortcut()};
+    for (const TShortCut shortCut : shortCuts) {
+        keys.append(QKeySequence(shortCut));
+    }
+    action_->setShortcuts(keys);
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
+    if (shortCut == 0) {
+        return nullptr;
+    }
+    for (const QKeySequence& keys : action_->shortcuts()) {
+        if (!keys.isEmpty() && keys[0].toCombined() == shortCut) {
+            return this;
+        }
+    }
+    for (TMenuItem* item : items_) {
+        if (TMenuItem* found = item->FindShortCut(shortCut)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::Add(const std::string& caption) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(caption);
+    return item;
+}
+
+void TMenuItem::AddItem(TMenuItem* item) {
+    items_.push_back(item);
+    if (submenu_) {
+        submenu_->addAction(item->Handle());
+        item->Build(*submenu_);
+    } else if (builtIn_ != nullptr) {
+        Build(*builtIn_);
+    }
+}
+
+void TMenuItem::RemoveItem(TMenuItem* item) {
+    std::erase(items_, item);
+}
+
+void TMenuItem::Build(QMenu& in) {
+    builtIn_ = &in;
+    if (!submenu_ && !items_.empty()) {
+        submenu_ = NewMenu(&in);
+        for (TMenuItem* item : items_) {
+            submenu_->addAction(item->Handle());
+            item->Build(*submenu_);
+        }
+        action_->setMenu(submenu_.get());
+    }
+}
+
 void TMenuItem::Click() {
     action_->trigger();
 }
-
-namespace {
-
-// The menu as the toolkit draws and reads it. A click outside closes it and goes no further:
-// the card or button under the pointer must not take it as its own press.
-std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
-    auto menu = std::make_unique<QMenu>(parent);
-    menu->setAttribute(Qt::WA_NoMouseReplay);
-    return menu;
-}
-
-} // namespace
 
 TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), form_(Owner) {}
 
@@ -73,15 +166,26 @@ QMenu* TPopupMenu::Handle() const {
         menu_ = NewMenu(form_->Handle());
         for (TMenuItem* item : items_) {
             menu_->addAction(item->Handle());
+            item->Build(*menu_);
         }
     }
     return menu_.get();
+}
+
+TMenuItem* TPopupMenu::FindShortCut(TShortCut shortCut) const {
+    for (TMenuItem* item : items_) {
+        if (TMenuItem* found = item->FindShortCut(shortCut)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void TPopupMenu::AddItem(TMenuItem* item) {
     items_.push_back(item);
     if (menu_) {
         menu_->addAction(item->Handle());
+        item->Build(*menu_);
     }
 }
 
