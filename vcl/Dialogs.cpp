@@ -20,6 +20,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Forms.h"
 #include "Translations.h"
@@ -57,32 +59,36 @@ QString Html(const std::vector<TDialogSection>& text) {
     return html;
 }
 
-// How tall the text's first section stands at the view's width: up to the second heading, or
-// all of the text where there is none.
-qreal FirstSectionHeight(QTextDocument& document) {
+// How tall the text stands at a width: the whole of it, and its first section, up to the second
+// heading (all of it where there is none). Measured on a copy, since the view lays its own out at
+// its width.
+std::pair<qreal, qreal> TextHeights(const QTextDocument& text, int width) {
+    const std::unique_ptr<QTextDocument> document(text.clone());
+    document->setTextWidth(width);
+    const qreal whole = document->size().height();
     int headings = 0;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
         if (block.blockFormat().headingLevel() > 0 && ++headings == 2) {
-            return document.documentLayout()->blockBoundingRect(block).top();
+            return {whole, document->documentLayout()->blockBoundingRect(block).top()};
         }
     }
-    return document.size().height();
+    return {whole, whole};
 }
 
 // The frame a window system puts around a dialog, as the toolkit allows for it.
 constexpr QSize dialogFrame(16, 39);
 
 // The dialog's first size: wide enough for lines of a comfortable length, and tall enough to
-// show the text's first section whole; but never larger than its screen's free area, where the
-// text scrolls inside and the buttons stay in view.
+// show the text's first section whole and a good part of the rest, or all of a short text; but
+// never larger than its screen's free area, where the text scrolls inside and the buttons stay in
+// view.
 QSize OpeningSize(QDialog& dialog, QTextBrowser& view, const QScreen& screen) {
     const QFontMetrics metrics = view.fontMetrics();
     const int textWidth = metrics.averageCharWidth() * 72;
-    QTextDocument& document = *view.document();
-    document.setTextWidth(textWidth);
     const int margins = 2 * view.frameWidth() + 2;
-    const int textHeight = std::max(metrics.lineSpacing() * 24,
-                                    static_cast<int>(std::ceil(FirstSectionHeight(document))));
+    const auto [whole, first] = TextHeights(*view.document(), textWidth);
+    const int textHeight = static_cast<int>(
+        std::ceil(std::max(first, std::min<qreal>(whole, metrics.lineSpacing() * 30))));
     const QSize rest = dialog.sizeHint() - view.sizeHint();
     const QSize wanted(textWidth + margins + view.verticalScrollBar()->sizeHint().width(),
                        textHeight + margins);

@@ -51,13 +51,18 @@ QSize FrameOf(const QWidget& window) {
     return {frameWidth, frameHeight};
 }
 
-// The screen the window is on, or, before it is shown, the one at its designed place.
+// The screen the window is on, or, before it is shown, the one at its designed place: where its
+// middle is, or else its top-left corner.
 const QScreen& ScreenOf(const QWidget& window) {
     if (window.isVisible() && window.screen() != nullptr) {
         return *window.screen();
     }
-    const QScreen* screen = QGuiApplication::screenAt(window.geometry().center());
-    return screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
+    for (const QPoint point : {window.geometry().center(), window.pos()}) {
+        if (const QScreen* screen = QGuiApplication::screenAt(point)) {
+            return *screen;
+        }
+    }
+    return *QGuiApplication::primaryScreen();
 }
 
 int Scaled(int length, double zoom) {
