@@ -11,6 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <ostream>
 #include <string>
 
 #include "Table.h"
@@ -48,6 +49,10 @@ struct PaletteCase {
     const char* name;
     QPalette (*palette)();
 };
+
+void PrintTo(const PaletteCase& palette, std::ostream* out) {
+    *out << palette.name;
+}
 
 const PaletteCase palettes[] = {
     {"light", [] { return QApplication::palette(); }},
