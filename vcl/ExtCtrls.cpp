@@ -79,7 +79,7 @@ ImageWidget& TImage::Widget() const {
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
         MakePicture();
-        canvas_ = std::make_unique<TCanvas>(Widget().picture, Widget());
+        canvas_ = std::make_unique<TCanvas>(Widget().picture, Widget(), &Form().TextPictures());
     }
     return canvas_.get();
 }

@@ -404,13 +404,6 @@ TApplication::TApplication(std::vector<std::string> arguments)
       qt_(std::make_unique<GuardedApplication>(arguments_->argc, arguments_->argv.data())) {
     Application = this;
     QApplication::setQuitOnLastWindowClosed(false);
-    // Qt draws a glyph from its cache only up to QT_MAX_CACHED_GLYPH_SIZE pixels (64 by default)
-    // and fills a larger one as a path, at five times the cost: a card's number passes that at a
-    // zoom of 150 %, or on a screen of ratio 2. Cached up to 192 pixels, a face at 300 % costs
-    // about what one at 100 % does. Read at the first text drawn; a value of the user's stands.
-    if (!qEnvironmentVariableIsSet("QT_MAX_CACHED_GLYPH_SIZE")) {
-        qputenv("QT_MAX_CACHED_GLYPH_SIZE", "192");
-    }
     InstallAccessibility();
     // The screen-reader bridge of Qt 6.8 and later warns of each event a screen reader asks for
     // that it does not know (Orca asks for "Window:Destroy"): nothing a player can act on, on the

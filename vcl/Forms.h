@@ -60,6 +60,8 @@ public:
     // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
     // controls.
     QRect ZoomedRect(int left, int top, int width, int height) const;
+    // The pictures of large texts that the canvases of the form's images share.
+    TTextPictures& TextPictures() { return textPictures_; }
     // With KeyPreview, OnKeyDown sees the function keys, which type no character, and OnKeyPress
     // every typed character, before the focused control does.
     void SetKeyPreview(bool keyPreview) { keyPreview_ = keyPreview; }
@@ -132,6 +134,7 @@ private:
     double scale_ = 1.0; // the zoom in effect: zoom_, or the fitted one
     bool fit_ = false;
     TPoint origin_; // where the zoomed client area begins: off the corner only when fitting
+    TTextPictures textPictures_;
 };
 
 class QApplication;
