@@ -20,10 +20,12 @@ int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>&
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
         Application->CreateForm(Form2);
-        // Before the window is first shown, so that its first frame already has the marks. The
-        // command line's choice spares reading the file.
-        Form2->SetColourMarks(options.ColourMarks ? *options.ColourMarks
-                                                  : ReadSettings().ColourMarks);
+        // Before the window is first shown, so that its first frame already has the marks and
+        // the zoom. The command line's choice of marks wins over the file's.
+        const TSettings settings = ReadSettings();
+        Form2->SetColourMarks(options.ColourMarks.value_or(settings.ColourMarks));
+        Form2->SetZoom(settings.Zoom / 100.0);
+        Form2->SetFitToWindow(settings.FitToWindow);
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

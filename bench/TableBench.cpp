@@ -8,6 +8,8 @@
 // CardFaceFloor   The same fill and centred number painted straight onto a QImage with one
 //                 QPainter, in the very font the card resolves to (measured once, outside the
 //                 loop).
+// CardFaceZoomed  TCard::Draw as CardFace, on a form zoomed to 200 %: the same drawing on a
+//                 picture of four times the pixels (146 x 210).
 // ClearFace       TCard::Draw as CardFace, with colour marks on: the card's image on the game's
 //                 window, whose setting is on.
 // ClearFaceFloor  The clear face painted straight onto a QImage with one QPainter: the fill, the
@@ -110,6 +112,13 @@ void CardFace(benchmark::State& state) {
     DrawFaces(state, form.get());
 }
 BENCHMARK(CardFace);
+
+void CardFaceZoomed(benchmark::State& state) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    form->SetZoom(2.0);
+    DrawFaces(state, form.get());
+}
+BENCHMARK(CardFaceZoomed);
 
 void ClearFace(benchmark::State& state) {
     const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
+#include <algorithm>
 #include <string>
 
 #include "model/Card.h"
@@ -56,16 +57,41 @@ bool ShowsColourMarks(const TCard& card) {
     return form != nullptr && form->ColourMarks();
 }
 
+// The colour of the window around the card, as the desktop's palette has it now.
+TColor WindowColour(const TCard& card) {
+    return ColorToRGB(static_cast<const TForm*>(card.Image->Owner())->Color());
+}
+
+// Edges stand out at 3:1 or more.
+constexpr double edgeContrast = 3.0;
+
+// The outline of a clear face. A face that stands out from the window keeps the thin dark edge
+// of the light faces (those with a black number). One that does not (the light faces on a light
+// window, the dark ones on a dark window) is outlined in a colour that stands out from both: its
+// number's colour where that does, else black or white, whichever stands out more.
+TColor ClearFaceOutline(TColor face, TColor ink, TColor window) {
+    if (ContrastRatio(face, window) >= edgeContrast) {
+        return ink == clBlack ? clBlack : face;
+    }
+    const auto least = [&](TColor edge) {
+        return std::min(ContrastRatio(edge, face), ContrastRatio(edge, window));
+    };
+    if (least(ink) >= edgeContrast) {
+        return ink;
+    }
+    return least(clBlack) >= least(clWhite) ? clBlack : clWhite;
+}
+
 } // namespace
 
 // A face is a solid block of the card's colour with its number centred in large type. It is
 // painted whole on every call, so a card never shows a stale picture.
 //
 // With colour marks on, the face is a clear one: the number is in a colour that stands out on
-// every face, a light face has a one-pixel outline in that colour, so that its edge stands out
-// against the window, and the mark of the card's colour stands in the top-left corner, clear of
-// the number, like a playing card's index. Everything is drawn in the picture's own pixels, so
-// on a scaled screen the mark is as sharp as the number.
+// every face, the face has a one-pixel outline wherever its edge would not stand out against the
+// window (and the light faces always), and the mark of the card's colour stands in the top-left
+// corner, clear of the number, like a playing card's index. Everything is drawn in the picture's
+// own pixels, so on a scaled screen the mark is as sharp as the number.
 void TCard::Draw() {
     DescribeForScreenReaders(*this);
     if (!InHand) {
@@ -82,7 +108,7 @@ void TCard::Draw() {
     const TColor face = CardFaceColor(ColorIndex);
     const TColor ink = clear ? ClearFaceTextColor(ColorIndex) : CardTextColor(ColorIndex);
     canvas->Brush.Color = face;
-    canvas->Pen.Color = clear && ink == clBlack ? clBlack : face;
+    canvas->Pen.Color = clear ? ClearFaceOutline(face, ink, WindowColour(*this)) : face;
     canvas->Rectangle(0, 0, w, h);
 
     canvas->Font.Color = ink;

@@ -7,6 +7,7 @@
 #include "ui/HowToPlay.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
+#include "ui/Zoom.h"
 #include "vcl/Menus.h"
 #include "vcl/Translations.h"
 
@@ -14,6 +15,49 @@ std::string ColourMarksCaption() {
     //: The menu item that turns the colour marks on the cards on and off; How to play quotes it.
     return Translate("ContextMenu", "Colour marks");
 }
+
+std::string ZoomCaption() {
+    //: The menu's submenu that makes the table larger or smaller; How to play quotes it.
+    return Translate("ContextMenu", "Zoom");
+}
+
+std::string FitToWindowCaption() {
+    //: A check item of the Zoom submenu: while it is on, the table grows and shrinks with the
+    //: window; How to play quotes it.
+    return Translate("ContextMenu", "Fit table to window");
+}
+
+namespace {
+
+// The zoom's items, each with its keys: Ctrl and the plus, minus or zero key, of the keyboard's
+// main part or of the keypad. Plus is also the key that has it shifted, the one of =.
+TMenuItem* AddZoomItems(TMenuItem& zoom, TForm2& form) {
+    //: An item of the Zoom submenu: the table, its cards and the window one step larger.
+    TMenuItem* in = zoom.Add(Translate("ContextMenu", "Zoom in"));
+    in->SetShortCut(TextToShortCut("Ctrl++"));
+    in->SetSecondaryShortCuts({TextToShortCut("Ctrl+="), TextToShortCut("Ctrl+Num++")});
+    in->OnClick = [&form](TObject* /*Sender*/) { ZoomIn(form); };
+
+    //: An item of the Zoom submenu: one step smaller, down to the actual size.
+    TMenuItem* out = zoom.Add(Translate("ContextMenu", "Zoom out"));
+    out->SetShortCut(TextToShortCut("Ctrl+-"));
+    out->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+-")});
+    out->OnClick = [&form](TObject* /*Sender*/) { ZoomOut(form); };
+
+    //: An item of the Zoom submenu: the table back at its own size.
+    TMenuItem* actual = zoom.Add(Translate("ContextMenu", "Actual size"));
+    actual->SetShortCut(TextToShortCut("Ctrl+0"));
+    actual->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+0")});
+    actual->OnClick = [&form](TObject* /*Sender*/) { ActualSize(form); };
+
+    zoom.Add("-");
+    TMenuItem* fit = zoom.Add(FitToWindowCaption());
+    fit->SetAutoCheck(true);
+    fit->OnClick = [&form, fit](TObject* /*Sender*/) { FitTableToWindow(form, fit->Checked()); };
+    return fit;
+}
+
+} // namespace
 
 // Each item is one call: its caption, and what choosing it does.
 TPopupMenu* NewContextMenu(TForm2& form) {
@@ -26,12 +70,18 @@ TPopupMenu* NewContextMenu(TForm2& form) {
         SaveColourMarks(colourMarks->Checked()); // unwritable: the choice holds for this run
     };
 
-    menu->Add(HowToPlayTitle())->OnClick = [&form](TObject* /*Sender*/) { ShowHowToPlay(form); };
+    // F1 is the window's own key (TForm2::FormKeyDown); the item shows it.
+    TMenuItem* howToPlay = menu->Add(HowToPlayTitle());
+    howToPlay->SetShortCut(TextToShortCut("F1"));
+    howToPlay->OnClick = [&form](TObject* /*Sender*/) { ShowHowToPlay(form); };
     menu->Add(AboutTitle())->OnClick = [&form](TObject* /*Sender*/) { ShowAbout(form); };
 
+    TMenuItem* fit = AddZoomItems(*menu->Add(ZoomCaption()), form);
+
     // The check marks follow the settings however they were last changed.
-    menu->OnPopup = [&form, colourMarks](TObject* /*Sender*/) {
+    menu->OnPopup = [&form, colourMarks, fit](TObject* /*Sender*/) {
         colourMarks->SetChecked(form.ColourMarks());
+        fit->SetChecked(form.FitToWindow());
     };
     return menu;
 }

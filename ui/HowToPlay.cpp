@@ -97,12 +97,19 @@ std::vector<TDialogSection> HowToPlayText() {
                   Translate("HowToPlay", "V or L: slot 4"),
                   //: A line of the key list: keep B, ; and +.
                   Translate("HowToPlay", "B, ; or +: slot 5"),
-                  //: A line of the key list: the space bar; %1 is the OK button's caption.
-                  Format(Translate("HowToPlay", "Space: %1, at any time"), {ok}),
-                  //: A line of the key list: the Enter key; %1 is the OK button's caption.
-                  Format(Translate("HowToPlay", "Enter: %1, while the button is enabled"), {ok}),
+                  //: A line of the key list: the space bar does what the OK button does; %1 is
+                  //: the OK button's caption.
+                  Format(Translate("HowToPlay", "Space: %1"), {ok}),
+                  //: A line of the key list: the Enter key does what the OK button does; %1 is
+                  //: the OK button's caption.
+                  Format(Translate("HowToPlay", "Enter: %1"), {ok}),
                   //: A line of the key list.
                   Translate("HowToPlay", "F1: this help"),
+                  //: A line of the key list: Ctrl with the plus key, the minus key, the zero
+                  //: key; name the keys as the language's keyboards label them.
+                  Translate("HowToPlay",
+                            "Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its "
+                            "actual size"),
               }),
           Translate("HowToPlay", "Letters work in either case.")}},
         //: A heading of How to play.
@@ -111,7 +118,15 @@ std::vector<TDialogSection> HowToPlayText() {
          {Format(Translate("HowToPlay",
                            "\"%1\", a mark of its colour on each card, is in the window's menu: "
                            "right-click the window, or press the Menu key or Shift+F10."),
-                 {ColourMarksCaption()})}},
+                 {ColourMarksCaption()}),
+          //: %1 is the menu's submenu for the zoom ("Zoom"), %2 its check item "Fit table to
+          //: window".
+          Format(Translate("HowToPlay",
+                           "Under \"%1\" in the same menu, the table can be made larger, up to "
+                           "three times its size, or, with \"%2\", grow and shrink with the "
+                           "window. The window never grows beyond the screen. Both choices, and "
+                           "the colour marks, are kept for the next time."),
+                 {ZoomCaption(), FitToWindowCaption()})}},
     };
 }
 

@@ -11,6 +11,8 @@
 
 #include "ui/Settings.h"
 
+#include "ui/Zoom.h"
+
 #include <cerrno>
 #include <cstdlib>
 #include <map>
@@ -32,6 +34,8 @@ namespace {
 constexpr off_t maxFileSize = off_t{1} << 20;
 
 constexpr std::string_view colourMarksKey = "ColourMarks";
+constexpr std::string_view zoomKey = "Zoom";
+constexpr std::string_view fitToWindowKey = "FitToWindow";
 constexpr std::string_view generalGroup = "General";
 
 // An open file descriptor, closed when it goes.
@@ -241,6 +245,17 @@ bool Flag(const TValues& values, std::string_view key, bool fallback) {
     return fallback;
 }
 
+// Only a zoom step counts, as the game writes it: a whole number in decimal.
+int ZoomPercent(const TValues& values, std::string_view key, int fallback) {
+    const auto found = values.find(key);
+    if (found == values.end() || found->second.empty() || found->second.size() > 3 ||
+        found->second.find_first_not_of("0123456789") != std::string::npos) {
+        return fallback;
+    }
+    const int percent = std::stoi(std::string(found->second));
+    return IsZoomStep(percent) ? percent : fallback;
+}
+
 // The text with the key set to the value, every other byte kept; none for a broken file.
 std::optional<std::string> WithSetting(const std::string& text, std::string_view key,
                                        std::string_view value) {
@@ -336,6 +351,8 @@ TSettings ReadSettings() {
         return settings;
     }
     settings.ColourMarks = Flag(*values, colourMarksKey, settings.ColourMarks);
+    settings.Zoom = ZoomPercent(*values, zoomKey, settings.Zoom);
+    settings.FitToWindow = Flag(*values, fitToWindowKey, settings.FitToWindow);
     return settings;
 }
 
@@ -377,4 +394,12 @@ bool SaveSetting(std::string_view key, std::string_view value) {
 
 bool SaveColourMarks(bool on) {
     return SaveSetting(colourMarksKey, on ? "true" : "false");
+}
+
+bool SaveZoom(int percent) {
+    return SaveSetting(zoomKey, std::to_string(percent));
+}
+
+bool SaveFitToWindow(bool on) {
+    return SaveSetting(fitToWindowKey, on ? "true" : "false");
 }

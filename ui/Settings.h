@@ -11,14 +11,17 @@
 // XDG_CONFIG_HOME is unset, empty or not an absolute path. It is an INI file that holds, under
 // [General] (or before the first group),
 //   ColourMarks=true   (or false: those two words exactly, with blanks around "=" allowed)
+//   Zoom=150           (a zoom step, in percent: 100, 125, 150, 200, 250 or 300)
+//   FitToWindow=true   (or false)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
 // and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
 // unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value), when
 // it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device, a folder,
-// or a symbolic link to one of them); a value other than the two words gives that key's
-// default.
+// or a symbolic link to one of them); a value other than those given gives that key's default.
 struct TSettings {
     bool ColourMarks = false;
+    int Zoom = 100;
+    bool FitToWindow = false;
 };
 
 // Where the settings are kept, byte for byte as the environment names the folders.
@@ -39,3 +42,7 @@ bool SaveSetting(std::string_view key, std::string_view value);
 
 // The player's choice of colour marks, as SaveSetting keeps it.
 bool SaveColourMarks(bool on);
+
+// The same for the zoom, in percent, and for fitting the table to the window.
+bool SaveZoom(int percent);
+bool SaveFitToWindow(bool on);

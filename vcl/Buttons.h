@@ -13,7 +13,9 @@ enum TBitBtnKind { bkCustom, bkOK };
 std::string BitBtnCaption(TBitBtnKind kind);
 
 // A push button with a glyph. Of kind bkOK it reads "OK", shows a green check mark (grey while
-// disabled) and is its form's default button, which Enter clicks.
+// disabled) and is its form's default button, which Enter clicks. While it has the keyboard
+// focus, a ring of at least two pixels in a colour that stands out against the button and the
+// window shows it.
 class TBitBtn : public TControl {
 public:
     explicit TBitBtn(TForm* Owner);
@@ -26,6 +28,11 @@ public:
     void SetEnabled(bool enabled) override;
 
 private:
+    void ApplyZoom(double zoom) override;
+    // The glyph of the kind, in the button's palette and at the form's zoom.
+    void MakeGlyph();
+
     TForm& form_;
     TBitBtnKind kind_ = bkCustom;
+    int glyphSize_ = 16; // the style's, at a zoom of 1
 };

@@ -42,6 +42,12 @@ public:
     TComponent* Owner() const { return owner_; }
     int Tag = 0;
 
+    // The components it owns, in the order they were created.
+    int ComponentCount() const { return static_cast<int>(components_.size()); }
+    TComponent* Components(int index) const {
+        return components_.at(static_cast<std::size_t>(index));
+    }
+
     // Runs BeforeDestruction, then deletes the component. Owners free their components this way.
     void Free();
 

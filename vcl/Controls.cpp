@@ -8,8 +8,13 @@
 #include "ActionWatch.h"
 #include "Forms.h"
 
-TControl::TControl(TForm* owner, QWidget* widget) : TComponent(owner), widget_(widget) {
+TControl::TControl(TForm* owner, QWidget* widget)
+    : TComponent(owner), widget_(widget), left_(widget->x()), top_(widget->y()),
+      width_(widget->width()), height_(widget->height()) {
     widget_->setParent(owner->ClientArea());
+    if (owner->Zoom() != 1.0) {
+        TControl::ApplyZoom(owner->Zoom());
+    }
     widget_->show(); // shown with the form, on top of the controls created before it
 }
 
@@ -18,28 +23,27 @@ TControl::~TControl() {
     delete widget_;
 }
 
-int TControl::Left() const {
-    return widget_->x();
-}
-int TControl::Top() const {
-    return widget_->y();
-}
-int TControl::Width() const {
-    return widget_->width();
-}
-int TControl::Height() const {
-    return widget_->height();
+TForm& TControl::Form() const {
+    return *static_cast<TForm*>(Owner());
 }
 
 void TControl::SetLeft(int left) {
-    widget_->move(left, widget_->y());
+    SetBounds(left, top_, width_, height_);
 }
 void TControl::SetTop(int top) {
-    widget_->move(widget_->x(), top);
+    SetBounds(left_, top, width_, height_);
 }
 
 void TControl::SetBounds(int left, int top, int width, int height) {
-    widget_->setGeometry(left, top, width, height);
+    left_ = left;
+    top_ = top;
+    width_ = width;
+    height_ = height;
+    widget_->setGeometry(Form().ZoomedRect(left, top, width, height));
+}
+
+void TControl::ApplyZoom(double /*zoom*/) {
+    widget_->setGeometry(Form().ZoomedRect(left_, top_, width_, height_));
 }
 
 bool TControl::Visible() const {

@@ -13,14 +13,16 @@ class TForm;
 
 // A control on a form: a Qt widget placed at Left, Top in the form's client area. Controls
 // created later lie on top of earlier ones. The form owns both the control and its widget.
+// Left, Top, Width and Height are in the form's designed pixels: the form's zoom scales the
+// widget, never them.
 class TControl : public TComponent {
 public:
     ~TControl() override;
 
-    int Left() const;
-    int Top() const;
-    int Width() const;
-    int Height() const;
+    int Left() const { return left_; }
+    int Top() const { return top_; }
+    int Width() const { return width_; }
+    int Height() const { return height_; }
     void SetLeft(int left);
     void SetTop(int top);
     void SetBounds(int left, int top, int width, int height);
@@ -47,6 +49,17 @@ protected:
     // widget becomes a child of the form's client area.
     TControl(TForm* owner, QWidget* widget);
 
+    TForm& Form() const;
+    // Places the widget for the form's zoom; a control that draws text or glyphs scales them
+    // too. The form calls it whenever its zoom changes.
+    virtual void ApplyZoom(double zoom);
+
 private:
+    friend class TForm;
+
     QWidget* widget_;
+    int left_;
+    int top_;
+    int width_;
+    int height_;
 };

@@ -3,20 +3,45 @@
 
 #include "Dialogs.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTimer>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <utility>
 
 #include "Forms.h"
 #include "Translations.h"
 
 namespace {
+
+// A web address in a paragraph becomes a link to it.
+QString Linked(const QString& escaped) {
+    static const QRegularExpression address(
+        QStringLiteral("https?://[^\\s<>\"]*[^\\s<>\".,;:!?)]"));
+    QString linked;
+    qsizetype done = 0;
+    for (auto match = address.globalMatch(escaped); match.hasNext();) {
+        const QRegularExpressionMatch next = match.next();
+        linked += escaped.mid(done, next.capturedStart() - done);
+        linked += QStringLiteral("<a href=\"%1\">%1</a>").arg(next.captured());
+        done = next.capturedEnd();
+    }
+    return linked + escaped.mid(done);
+}
 
 QString Html(const std::vector<TDialogSection>& text) {
     QString html;
@@ -26,12 +51,49 @@ QString Html(const std::vector<TDialogSection>& text) {
                         .arg(QString::fromStdString(section.Heading).toHtmlEscaped());
         }
         for (const std::string& paragraph : section.Paragraphs) {
-            QString escaped = QString::fromStdString(paragraph).toHtmlEscaped();
+            QString escaped = Linked(QString::fromStdString(paragraph).toHtmlEscaped());
             escaped.replace(QLatin1Char('\n'), QLatin1String("<br>"));
             html += QStringLiteral("<p>%1</p>").arg(escaped);
         }
     }
     return html;
+}
+
+// How tall the text stands at a width: the whole of it, and its first section, up to the second
+// heading (all of it where there is none). Measured on a copy, since the view lays its own out at
+// its width.
+std::pair<qreal, qreal> TextHeights(const QTextDocument& text, int width) {
+    const std::unique_ptr<QTextDocument> document(text.clone());
+    document->setTextWidth(width);
+    const qreal whole = document->size().height();
+    int headings = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && ++headings == 2) {
+            return {whole, document->documentLayout()->blockBoundingRect(block).top()};
+        }
+    }
+    return {whole, whole};
+}
+
+// The frame a window system puts around a dialog, as the toolkit allows for it.
+constexpr QSize dialogFrame(16, 39);
+
+// The dialog's first size: wide enough for lines of a comfortable length, and tall enough to
+// show the text's first section whole and a good part of the rest, or all of a short text; but
+// never larger than its screen's free area, where the text scrolls inside and the buttons stay in
+// view.
+QSize OpeningSize(QDialog& dialog, QTextBrowser& view, const QScreen& screen) {
+    const QFontMetrics metrics = view.fontMetrics();
+    const int textWidth = metrics.averageCharWidth() * 72;
+    const int margins = 2 * view.frameWidth() + 2;
+    const auto [whole, first] = TextHeights(*view.document(), textWidth);
+    const int textHeight = static_cast<int>(
+        std::ceil(std::max(first, std::min<qreal>(whole, metrics.lineSpacing() * 30))));
+    const QSize rest = dialog.sizeHint() - view.sizeHint();
+    const QSize wanted(textWidth + margins + view.verticalScrollBar()->sizeHint().width(),
+                       textHeight + margins);
+    const QSize room = screen.availableGeometry().size() - dialogFrame;
+    return (wanted + rest).boundedTo(room).expandedTo(dialog.minimumSizeHint());
 }
 
 // Activates the window that was in front before a dialog and puts the focus back where it was
@@ -92,16 +154,19 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     auto* view = new QTextBrowser(dialog);
     view->setHtml(Html(text));
-    // Tab leaves the text for the buttons; the text itself is read and reviewed by its caret.
+    // Tab goes through the text's links, if any, and on to the buttons; the text itself is read
+    // and reviewed by its caret. A link, clicked or chosen with Enter, opens in the browser.
     view->setTabChangesFocus(true);
-    view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    const QFontMetrics metrics = view->fontMetrics();
-    view->setMinimumSize(metrics.averageCharWidth() * 66, metrics.lineSpacing() * 24);
+    view->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse |
+                                  Qt::LinksAccessibleByKeyboard | Qt::LinksAccessibleByMouse);
+    view->setOpenExternalLinks(true);
 
     auto* row = new QDialogButtonBox(dialog);
     for (const TDialogButton& button : buttons) {
         QPushButton* pushButton =
             row->addButton(QString::fromStdString(button.Caption), QDialogButtonBox::ActionRole);
+        // Enter means Close wherever the focus is; space presses the focused button.
+        pushButton->setAutoDefault(false);
         QObject::connect(pushButton, &QPushButton::clicked, dialog,
                          [&owner, onClick = button.OnClick] {
                              if (onClick) {
@@ -121,6 +186,9 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     QObject::connect(dialog, &QDialog::finished, &window,
                      [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    dialog->resize(OpeningSize(*dialog, *view, *screen));
     view->setFocus();
     dialog->show();
 }

@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "AccessibleFaces.h"
+#include "Forms.h"
 
 // A click is the left button released over the image on which it was pressed. The second press
 // of a double-click is no press, so the double-click as a whole clicks once.
@@ -28,7 +29,14 @@ protected:
         owner_.KeepPictureSharp();
         owner_.FlushDrawing();
         QPainter painter(this);
-        painter.drawImage(QPoint(0, 0), picture);
+        const qreal ratio = devicePixelRatioF();
+        if (qFuzzyCompare(picture.devicePixelRatio(), ratio)) {
+            painter.drawImage(QPoint(0, 0), picture);
+        } else {
+            // A zoomed picture has more pixels than its designed size: one for each of the
+            // screen's.
+            painter.drawImage(QRectF(QPointF(0, 0), QSizeF(picture.size()) / ratio), picture);
+        }
     }
 
     void mousePressEvent(QMouseEvent* event) override {
@@ -71,7 +79,7 @@ ImageWidget& TImage::Widget() const {
 TCanvas* TImage::Canvas() {
     if (!canvas_) {
         MakePicture();
-        canvas_ = std::make_unique<TCanvas>(Widget().picture, Widget());
+        canvas_ = std::make_unique<TCanvas>(Widget().picture, Widget(), &Form().TextPictures());
     }
     return canvas_.get();
 }
@@ -81,10 +89,13 @@ TCanvas* TImage::Canvas() {
 void TImage::MakePicture() {
     FlushDrawing();
     ImageWidget& widget = Widget();
-    const qreal ratio = widget.devicePixelRatioF();
-    widget.picture = QImage(widget.size() * ratio, QImage::Format_RGB32);
-    widget.picture.setDevicePixelRatio(ratio);
+    widget.picture = QImage(widget.size() * widget.devicePixelRatioF(), QImage::Format_RGB32);
+    widget.picture.setDevicePixelRatio(PictureRatio());
     widget.picture.fill(Qt::white);
+}
+
+double TImage::PictureRatio() const {
+    return Widget().devicePixelRatioF() * Form().Zoom();
 }
 
 void TImage::FlushDrawing() {
@@ -117,7 +128,7 @@ bool TImage::IsLateClickOfPress() {
 
 // Scaling the old picture would blur it, so it is made afresh and drawn again by its owner.
 void TImage::KeepPictureSharp() {
-    if (qFuzzyCompare(Widget().picture.devicePixelRatio(), Widget().devicePixelRatioF())) {
+    if (qFuzzyCompare(Widget().picture.devicePixelRatio(), PictureRatio())) {
         return;
     }
     MakePicture();

@@ -12,8 +12,9 @@ class ImageWidget;
 
 // An image control: shows its picture 1:1 and opaque at its position. It holds no picture
 // until its canvas is first used; the picture is then made at the control's size, white.
-// The picture is kept at the pixel density of the screen the control is on, so that what is
-// drawn in the control's own pixels stays sharp on scaled screens.
+// The picture is kept at the pixel density of the screen the control is on, times the form's
+// zoom, so that what is drawn in the control's own (designed) pixels stays sharp on scaled
+// screens and zoomed forms.
 class TImage : public TControl {
 public:
     explicit TImage(TForm* Owner);
@@ -22,7 +23,8 @@ public:
     TCanvas* Canvas();
 
     // Runs when the picture had to be made afresh, white, because the control is now shown at
-    // another pixel density (its window moved to another screen). Only the owner of the drawing
+    // another pixel density (its window moved to another screen, or its form was zoomed). Only
+    // the owner of the drawing
     // knows what to paint, so the handler draws the picture again; it runs before the repaint
     // that shows it.
     TNotifyEvent OnRedraw;
@@ -37,6 +39,8 @@ private:
     friend class ImageWidget;
     ImageWidget& Widget() const;
     void MakePicture();
+    // The pixel density the picture is drawn at: the screen's times the form's zoom.
+    double PictureRatio() const;
     // Ends the canvas's drawing in progress, before the picture is shown or made afresh.
     void FlushDrawing();
     // Called at paint time: remakes the picture when the density changed since it was made.

@@ -12,15 +12,19 @@
 #include <QLoggingCategory>
 #include <QMessageBox>
 #include <QPalette>
+#include <QResizeEvent>
+#include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 #include "AccessibleFaces.h"
 #include "ActionWatch.h"
 #include "Buttons.h"
+#include "Controls.h"
 #include "KeyPreview.h"
 
 TApplication* Application = nullptr;
@@ -30,6 +34,40 @@ namespace {
 // The frame the designed outer size allows for: borders of 8 pixels and a 31-pixel caption.
 constexpr int frameWidth = 16;
 constexpr int frameHeight = 39;
+
+// The zooms the layer allows: below a quarter nothing can be read, and beyond four times a
+// card alone would fill most screens.
+constexpr double minZoom = 0.25;
+constexpr double maxZoom = 4.0;
+
+// The frame a window has, once the window system has framed it; until then, the designed one.
+QSize FrameOf(const QWidget& window) {
+    if (window.isVisible()) {
+        const QSize frame = window.frameGeometry().size() - window.size();
+        if (!frame.isEmpty()) {
+            return frame;
+        }
+    }
+    return {frameWidth, frameHeight};
+}
+
+// The screen the window is on, or, before it is shown, the one at its designed place: where its
+// middle is, or else its top-left corner.
+const QScreen& ScreenOf(const QWidget& window) {
+    if (window.isVisible() && window.screen() != nullptr) {
+        return *window.screen();
+    }
+    for (const QPoint point : {window.geometry().center(), window.pos()}) {
+        if (const QScreen* screen = QGuiApplication::screenAt(point)) {
+            return *screen;
+        }
+    }
+    return *QGuiApplication::primaryScreen();
+}
+
+int Scaled(int length, double zoom) {
+    return static_cast<int>(std::lround(length * zoom));
+}
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
 void IgnoreUpdate(QAccessibleEvent* /*event*/) {}
@@ -63,6 +101,13 @@ protected:
     void closeEvent(QCloseEvent* event) override {
         QScrollArea::closeEvent(event);
         form_.DoClose();
+    }
+
+    void resizeEvent(QResizeEvent* event) override {
+        QScrollArea::resizeEvent(event);
+        if (form_.FitToWindow()) {
+            form_.Relayout();
+        }
     }
 
 private:
@@ -99,6 +144,7 @@ void TForm::SetCaption(const std::string& caption) {
 }
 
 void TForm::SetColor(TColor color) {
+    color_ = color;
     QPalette palette = window_->palette();
     palette.setColor(QPalette::Window, ToQColor(color));
     window_->setPalette(palette);
@@ -106,18 +152,134 @@ void TForm::SetColor(TColor color) {
 }
 
 void TForm::SetFont(const TFont& font) {
-    window_->setFont(ToQFont(font));
+    font_ = font;
+    hasFont_ = true;
+    window_->setFont(ToQFont(ZoomedFont(font, scale_)));
     QPalette palette = window_->palette();
     palette.setColor(QPalette::WindowText, ToQColor(font.Color));
     window_->setPalette(palette);
 }
 
 void TForm::SetBounds(int left, int top, int width, int height) {
+    designedWidth_ = std::max(1, width - frameWidth);
+    designedHeight_ = std::max(1, height - frameHeight);
     window_->move(left, top);
-    window_->resize(std::max(1, width - frameWidth), std::max(1, height - frameHeight));
+    window_->resize(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+}
+
+double TForm::LargestZoom() const {
+    if (designedWidth_ == 0) {
+        return maxZoom;
+    }
+    const QRect area = ScreenOf(*window_).availableGeometry();
+    const QSize frame = FrameOf(*window_);
+    const double zoom =
+        std::min(static_cast<double>(area.width() - frame.width()) / designedWidth_,
+                 static_cast<double>(area.height() - frame.height()) / designedHeight_);
+    // Whole percents, rounded down, so that the rounded window size never overshoots.
+    return std::clamp(std::floor(zoom * 100.0 + 1e-6) / 100.0, minZoom, maxZoom);
+}
+
+void TForm::SetZoom(double zoom) {
+    zoom = std::clamp(zoom, minZoom, LargestZoom());
+    if (zoom == zoom_) {
+        return;
+    }
+    zoom_ = zoom;
+    if (!fit_) {
+        Relayout();
+        ResizeToZoom();
+    }
+}
+
+void TForm::SetFitToWindow(bool on) {
+    if (on == fit_) {
+        return;
+    }
+    fit_ = on;
+    Relayout();
+    if (!on) {
+        ResizeToZoom();
+    }
+}
+
+QRect TForm::ZoomedRect(int left, int top, int width, int height) const {
+    if (scale_ == 1.0) {
+        return {origin_.X + left, origin_.Y + top, width, height};
+    }
+    // Sizes are rounded down, so that a picture drawn over the designed size covers every pixel
+    // of its control.
+    const auto size = [this](int length) {
+        return static_cast<int>(std::floor(length * scale_ + 1e-6));
+    };
+    return {origin_.X + Scaled(left, scale_), origin_.Y + Scaled(top, scale_), size(width),
+            size(height)};
+}
+
+void TForm::Relayout() {
+    if (fit_ && designedWidth_ > 0) {
+        const QSize area = window_->size();
+        scale_ = std::clamp(std::min(static_cast<double>(area.width()) / designedWidth_,
+                                     static_cast<double>(area.height()) / designedHeight_),
+                            minZoom, maxZoom);
+        origin_ = {std::max(0, (area.width() - Scaled(designedWidth_, scale_)) / 2),
+                   std::max(0, (area.height() - Scaled(designedHeight_, scale_)) / 2)};
+    } else {
+        scale_ = zoom_;
+        origin_ = {};
+    }
+    if (hasFont_) {
+        window_->setFont(ToQFont(ZoomedFont(font_, scale_)));
+    }
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (auto* control = dynamic_cast<TControl*>(Components(i))) {
+            control->ApplyZoom(scale_);
+        }
+    }
+    if (shown_) {
+        ClientArea()->setMinimumSize(origin_.X + Scaled(extentWidth_, scale_),
+                                     origin_.Y + Scaled(extentHeight_, scale_));
+    }
+}
+
+void TForm::ResizeToZoom() {
+    if (designedWidth_ == 0 ||
+        (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
+        return;
+    }
+    window_->resize(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+    if (placed_) {
+        KeepOnScreen();
+    }
+}
+
+void TForm::KeepOnScreen() {
+    const QRect area = ScreenOf(*window_).availableGeometry();
+    const QRect outer(window_->pos(), window_->size() + FrameOf(*window_));
+    if (area.contains(outer)) {
+        return;
+    }
+    const auto into = [](int at, int length, int from, int room) {
+        return std::max(from, std::min(at, from + room - length));
+    };
+    window_->move(into(outer.x(), outer.width(), area.x(), area.width()),
+                  into(outer.y(), outer.height(), area.y(), area.height()));
 }
 
 void TForm::Show() {
+    if (!placed_ && designedWidth_ > 0) {
+        // The zoom the window was given (by the player, kept from an earlier run) may not fit
+        // this screen; then it opens at the largest that does.
+        if (zoom_ > LargestZoom()) {
+            zoom_ = LargestZoom();
+            if (!fit_) {
+                Relayout();
+            }
+            window_->resize(Scaled(designedWidth_, zoom_), Scaled(designedHeight_, zoom_));
+        }
+        KeepOnScreen();
+    }
+    placed_ = true;
     window_->show();
 }
 void TForm::Hide() {
@@ -151,12 +313,14 @@ void TForm::DoShow() {
     }
     shown_ = true;
     // The client area is as large as the controls need; below that the window scrolls.
-    QSize extent;
-    for (const QWidget* child : ClientArea()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        extent =
-            extent.expandedTo(QSize(child->geometry().right() + 1, child->geometry().bottom() + 1));
+    for (int i = 0; i < ComponentCount(); ++i) {
+        if (const auto* control = dynamic_cast<const TControl*>(Components(i))) {
+            extentWidth_ = std::max(extentWidth_, control->Left() + control->Width());
+            extentHeight_ = std::max(extentHeight_, control->Top() + control->Height());
+        }
     }
-    ClientArea()->setMinimumSize(extent);
+    ClientArea()->setMinimumSize(origin_.X + Scaled(extentWidth_, scale_),
+                                 origin_.Y + Scaled(extentHeight_, scale_));
     if (OnShow) {
         DispatchEvent([this] { OnShow(this); });
     }

@@ -11,6 +11,7 @@
 #include "Graphics.h"
 #include "SysUtils.h"
 
+class QRect;
 class QWidget;
 class TActionWatcher;
 class TBitBtn;
@@ -20,6 +21,10 @@ class KeyPreviewFilter;
 
 // A top-level window. Its Caption is exactly the title bar's text. Controls sit at fixed
 // positions in its client area, which scrolls once the window is smaller than they need.
+//
+// The whole client area can be zoomed: every control's place and size, its text and glyphs, and
+// the pictures of its images, which are drawn in the image's designed pixels on as many pixels as
+// it covers, so that they stay sharp. At a zoom of 1 the window is exactly as designed.
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* Owner);
@@ -27,10 +32,36 @@ public:
 
     std::string Caption() const;
     void SetCaption(const std::string& caption);
+    TColor Color() const { return color_; }
     void SetColor(TColor color);
     void SetFont(const TFont& font);
-    // Position and outer size of the window, frame included.
+    // Position and outer size of the window, frame included, as designed: the client area's
+    // designed size is the outer size less the frame it allows for. Set it before the window is
+    // first shown; the window is then shown at that place, or, where that would leave part of it
+    // off its screen's free area (the screen less its panels), moved just enough to fit, and where
+    // it cannot fit even so, at the largest zoom that lets it.
     void SetBounds(int left, int top, int width, int height);
+
+    // The zoom in effect: 1 as designed.
+    double Zoom() const { return scale_; }
+    // Zooms the client area and resizes the window with it (a maximised window keeps its size),
+    // moving it where needed to keep it on its screen. The zoom is at most LargestZoom(). While
+    // the form fits to its window, the zoom is kept for when it stops.
+    void SetZoom(double zoom);
+    // The largest zoom at which the whole window, frame included, fits its screen's free area;
+    // for a form without designed bounds, no limit but the layer's own.
+    double LargestZoom() const;
+    // While on, the zoom follows the window's size: the designed client area is zoomed to the
+    // largest size that fits the window and centred in it, whenever the window is resized or
+    // maximised. Off, the controls keep their places at the zoom set, and the client area
+    // scrolls once the window is smaller than they need.
+    bool FitToWindow() const { return fit_; }
+    void SetFitToWindow(bool on);
+    // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
+    // controls.
+    QRect ZoomedRect(int left, int top, int width, int height) const;
+    // The pictures of large texts that the canvases of the form's images share.
+    TTextPictures& TextPictures() { return textPictures_; }
     // With KeyPreview, OnKeyDown sees the function keys, which type no character, and OnKeyPress
     // every typed character, before the focused control does. A letter of another script than
     // Latin comes as the character its key types on the keyboard's Latin layout, as shortcuts
@@ -73,6 +104,12 @@ private:
     friend class KeyPreviewFilter;
     void DoShow();
     void DoClose();
+    // Places every control for the zoom in effect, which it first works out when fitting.
+    void Relayout();
+    // The window at the size of the zoomed client area, unless maximised, and on its screen.
+    void ResizeToZoom();
+    // Moves the window just enough to lie wholly in its screen's free area, where it can.
+    void KeepOnScreen();
     // Each returns true when the key was consumed.
     bool DoKeyDown(unsigned short& key, TShiftState shift);
     bool DoKeyPress(char32_t& key);
@@ -81,9 +118,25 @@ private:
     std::unique_ptr<KeyPreviewFilter> keyPreviewFilter_;
     TBitBtn* defaultButton_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
+    TColor color_ = clBtnFace;
+    TFont font_;
+    bool hasFont_ = false;
     bool keyPreview_ = false;
+    bool placed_ = false; // put on its screen, just before it was first shown
     bool shown_ = false;
     bool destroyed_ = false;
+
+    // The client area as designed (none until SetBounds), and the part of it the controls need,
+    // known once the window is first shown.
+    int designedWidth_ = 0;
+    int designedHeight_ = 0;
+    int extentWidth_ = 0;
+    int extentHeight_ = 0;
+    double zoom_ = 1.0;  // the zoom set
+    double scale_ = 1.0; // the zoom in effect: zoom_, or the fitted one
+    bool fit_ = false;
+    TPoint origin_; // where the zoomed client area begins: off the corner only when fitting
+    TTextPictures textPictures_;
 };
 
 class QApplication;

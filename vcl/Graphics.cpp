@@ -18,6 +18,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 
 QColor ToQColor(TColor color) {
     if (color == clBtnFace) {
@@ -28,6 +29,36 @@ QColor ToQColor(TColor color) {
     }
     return {static_cast<int>(color & 0xFFU), static_cast<int>((color >> 8U) & 0xFFU),
             static_cast<int>((color >> 16U) & 0xFFU)};
+}
+
+TColor ColorToRGB(TColor color) {
+    const QColor rgb = ToQColor(color);
+    return static_cast<TColor>(rgb.red()) | (static_cast<TColor>(rgb.green()) << 8U) |
+           (static_cast<TColor>(rgb.blue()) << 16U);
+}
+
+namespace {
+
+// A colour's relative luminance: its channels linearised from sRGB and weighted.
+double Luminance(const QColor& color) {
+    const auto linear = [](int channel) {
+        const double value = channel / 255.0;
+        return value <= 0.04045 ? value / 12.92 : std::pow((value + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(color.red()) + 0.7152 * linear(color.green()) +
+           0.0722 * linear(color.blue());
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double first = Luminance(a);
+    const double second = Luminance(b);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+double ContrastRatio(TColor a, TColor b) {
+    return ContrastRatio(ToQColor(a), ToQColor(b));
 }
 
 namespace {
@@ -107,7 +138,63 @@ QFont ToQFont(const TFont& font) {
     return result;
 }
 
-TCanvas::TCanvas(QImage& picture, QWidget& repaint) : picture_(picture), repaint_(repaint) {}
+TFont ZoomedFont(TFont font, double zoom) {
+    if (font.Height != 0 && zoom != 1.0) {
+        const int height = std::max(1, static_cast<int>(std::lround(std::abs(font.Height) * zoom)));
+        font.Height = font.Height < 0 ? -height : height;
+    }
+    return font;
+}
+
+struct TTextPictures::Entry {
+    QFont font;
+    QString text;
+    QRgb ink;
+    QPoint phase; // in 64ths of a device pixel
+    QImage picture;
+};
+
+TTextPictures::TTextPictures() = default;
+TTextPictures::~TTextPictures() = default;
+
+bool TTextPictures::Wanted(const QFont& font, double ratio) {
+    constexpr int largestCachedGlyph = 64; // Qt's own limit
+    return font.pixelSize() * ratio > largestCachedGlyph;
+}
+
+const QImage& TTextPictures::Picture(const QFont& font, const QString& text, const QColor& ink,
+                                     double ratio, const QPointF& phase) {
+    // Enough for the ten numbers in both inks of a card, and the odd other text.
+    constexpr std::size_t kept = 48;
+    if (ratio != ratio_ || entries_.size() >= kept) {
+        entries_.clear();
+        ratio_ = ratio;
+    }
+    const QPoint step(qRound(phase.x() * 64), qRound(phase.y() * 64));
+    for (const Entry& entry : entries_) {
+        if (entry.text == text && entry.ink == ink.rgb() && entry.phase == step &&
+            entry.font == font) {
+            return entry.picture;
+        }
+    }
+    const QFontMetrics metrics(font);
+    const QSize cell(metrics.horizontalAdvance(text), metrics.height());
+    QImage picture((QSizeF(cell) * ratio).toSize() + QSize(2, 2),
+                   QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(Qt::transparent);
+    {
+        QPainter painter(&picture);
+        painter.setFont(font);
+        painter.setPen(ink);
+        painter.drawText(QPointF(phase.x() / ratio, phase.y() / ratio + metrics.ascent()), text);
+    }
+    entries_.push_back({font, text, ink.rgb(), step, std::move(picture)});
+    return entries_.back().picture;
+}
+
+TCanvas::TCanvas(QImage& picture, QWidget& repaint, TTextPictures* large)
+    : picture_(picture), repaint_(repaint), large_(large) {}
 
 TCanvas::~TCanvas() = default;
 
@@ -207,6 +294,17 @@ void TCanvas::TextOut(int x, int y, const std::string& text) {
     const QFontMetrics metrics(font);
     QPainter& painter = Painter();
     painter.fillRect(QRect(x, y, width, metrics.height()), ToQColor(Brush.Color));
+    const double ratio = picture_.devicePixelRatio();
+    if (large_ != nullptr && TTextPictures::Wanted(font, ratio)) {
+        // Copied at whole device pixels, with the text drawn as far in as the cell falls between
+        // them, so that it lands where it would have been drawn.
+        const QPointF device(x * ratio, y * ratio);
+        const QPointF whole(std::floor(device.x()), std::floor(device.y()));
+        painter.drawImage(whole / ratio,
+                          large_->Picture(font, QString::fromStdString(text), ToQColor(Font.Color),
+                                          ratio, device - whole));
+        return;
+    }
     painter.setFont(font);
     painter.setPen(ToQColor(Font.Color));
     painter.drawText(QPoint(x, y + metrics.ascent()), QString::fromStdString(text));

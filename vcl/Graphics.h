@@ -7,6 +7,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 class QColor;
 class QFont;
@@ -29,6 +30,15 @@ inline constexpr TColor clWindowText = 0x80000008;
 inline constexpr TColor clBtnFace = 0x8000000F;
 
 QColor ToQColor(TColor color);
+// The colour's red, green and blue as 0x00BBGGRR, a palette colour looked up in the desktop's
+// palette as it is now.
+TColor ColorToRGB(TColor color);
+
+// How far apart two colours stand for the eye, as the web's accessibility guidelines measure it:
+// the ratio of their relative luminances, each plus 0.05, from 1 (the same) to 21 (black on
+// white). Text wants 4.5 or more, the edges of shapes and focus marks 3.
+double ContrastRatio(TColor a, TColor b);
+double ContrastRatio(const QColor& a, const QColor& b);
 
 // Height > 0 asks for a character cell (ascent plus descent) of that many pixels, Height < 0 for
 // characters of that many pixels without internal leading, 0 for the desktop's default size.
@@ -40,6 +50,8 @@ struct TFont {
 
 // The Qt font for a TFont: the largest pixel size whose cell fits a positive height.
 QFont ToQFont(const TFont& font);
+// The font at a zoom: its height times the zoom, rounded, and at least a pixel.
+TFont ZoomedFont(TFont font, double zoom);
 
 struct TBrush {
     TColor Color = clWhite;
@@ -57,14 +69,43 @@ struct TPoint {
 };
 
 class QPainter;
+class QPointF;
+class QString;
+
+// Pictures of texts drawn large, shared by the canvases of one form. Qt draws a glyph of up to 64
+// device pixels from its glyph cache and fills a larger one as a path, at about five times the
+// cost; a card's number is that large on a zoomed form or a dense screen. Drawn once on a picture
+// of its own and copied from there after, it costs about what a small one does. The pictures of
+// the last pixel density asked for are kept, a few dozen at most.
+class TTextPictures {
+public:
+    TTextPictures();
+    ~TTextPictures();
+    TTextPictures(const TTextPictures&) = delete;
+    TTextPictures& operator=(const TTextPictures&) = delete;
+
+    // Whether a text in the font, at the density, is large enough to be drawn from a picture.
+    static bool Wanted(const QFont& font, double ratio);
+    // The text in the font and ink on a transparent picture at the density, of the text cell's
+    // size and a device pixel more, with the cell's origin `phase` (a fraction of a device pixel)
+    // in from the picture's top-left corner.
+    const QImage& Picture(const QFont& font, const QString& text, const QColor& ink, double ratio,
+                          const QPointF& phase);
+
+private:
+    struct Entry;
+    std::vector<Entry> entries_;
+    double ratio_ = 0;
+};
 
 // Draws on an image's picture in the picture's own (logical) pixels. The brush, pen and font
 // keep their values between calls. Successive drawing calls share one painter on the picture,
 // which Flush ends: opening a painter costs about as much as filling the whole picture.
 class TCanvas {
 public:
-    // picture is owned by the control; repaint is the widget shown with it.
-    TCanvas(QImage& picture, QWidget& repaint);
+    // picture is owned by the control; repaint is the widget shown with it; large texts are
+    // drawn from the pictures of `large`, if given (its owner outlives the canvas).
+    TCanvas(QImage& picture, QWidget& repaint, TTextPictures* large = nullptr);
     ~TCanvas();
     TCanvas(const TCanvas&) = delete;
     TCanvas& operator=(const TCanvas&) = delete;
@@ -101,6 +142,7 @@ private:
 
     QImage& picture_;
     QWidget& repaint_;
+    TTextPictures* large_;
     // The Qt font of the last TFont used: resolving a cell height measures several sizes.
     mutable TFont resolvedFor_;
     mutable std::unique_ptr<QFont> resolved_;

@@ -14,8 +14,11 @@
 // - A function key (F1..F12) other than the menu's Shift+F10 goes to the form's OnKeyDown while
 //   KeyPreview is on, with the modifiers held; it is consumed when the handler zeroed it or
 //   failed.
-// - An Alt chord passes by: it is a command for the window system or a menu, never a typed
-//   character.
+// - A key that is a shortcut of an item of the form's popup menu (Ctrl++, say) chooses that
+//   item, and is consumed. Shift held for a key's sign is no part of it: on many keyboards + is
+//   Shift and =, and Ctrl+Shift+= is Ctrl++ to the player.
+// - An Alt or Ctrl chord passes by: it is a command for the window system or a menu, never a
+//   typed character (Ctrl++ is not the slot key +).
 // - Any other press that types one character goes to the form's OnKeyPress while KeyPreview is
 //   on. It is consumed when the handler zeroed the character or failed; otherwise it goes on to
 //   the focused control.
@@ -109,6 +112,22 @@ bool IsPlainEnter(const QKeyEvent& key) {
     constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier;
     return (key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter) &&
            (key.modifiers() & chords) == 0;
+}
+
+// The menu item a key chooses: the key as pressed, or, for a sign typed with Shift, without it.
+TMenuItem* ShortCutItem(const TPopupMenu& menu, const QKeyEvent& key) {
+    constexpr auto chords = Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier |
+                            Qt::MetaModifier | Qt::KeypadModifier;
+    const Qt::KeyboardModifiers held = key.modifiers() & chords;
+    const auto code = static_cast<Qt::Key>(key.key());
+    if (TMenuItem* item = menu.FindShortCut(QKeyCombination(held, code).toCombined())) {
+        return item;
+    }
+    const bool sign = code < Qt::Key_A || (code > Qt::Key_Z && code < Qt::Key_Escape);
+    if (sign && (held & Qt::ShiftModifier) != 0) {
+        return menu.FindShortCut(QKeyCombination(held & ~Qt::ShiftModifier, code).toCombined());
+    }
+    return nullptr;
 }
 
 bool IsMenuKey(const QKeyEvent& key) {
@@ -251,7 +270,14 @@ bool KeyPreviewFilter::Key(QObject* watched, QEvent* event) {
         consumed_.insert(key.key());
         return true;
     }
-    if ((key.modifiers() & Qt::AltModifier) != 0) {
+    if (form_.PopupMenu() != nullptr) {
+        if (TMenuItem* item = ShortCutItem(*form_.PopupMenu(), key)) {
+            consumed_.insert(key.key());
+            item->Click();
+            return true;
+        }
+    }
+    if ((key.modifiers() & (Qt::AltModifier | Qt::ControlModifier)) != 0) {
         return false;
     }
     char32_t typed = TypedCharacter(key);

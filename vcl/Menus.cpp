@@ -4,42 +4,17 @@
 #include "Menus.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
+
+#include <algorithm>
 
 #include "ActionWatch.h"
 #include "Forms.h"
 
-TMenuItem::TMenuItem(TPopupMenu* Owner) : TComponent(Owner), action_(std::make_unique<QAction>()) {
-    QObject::connect(action_.get(), &QAction::triggered, [this] {
-        if (OnClick) {
-            const UserAction action(static_cast<TPopupMenu*>(this->Owner())->form_);
-            DispatchEvent([this] { OnClick(this); });
-        }
-    });
-    Owner->AddItem(this);
-}
-
-// Deleting the action takes it out of the toolkit's menu.
-TMenuItem::~TMenuItem() {
-    static_cast<TPopupMenu*>(Owner())->RemoveItem(this);
-}
-
-void TMenuItem::SetCaption(const std::string& caption) {
-    action_->setText(QString::fromStdString(caption));
-}
-void TMenuItem::SetAutoCheck(bool autoCheck) {
-    action_->setCheckable(autoCheck);
-}
-bool TMenuItem::Checked() const {
-    return action_->isChecked();
-}
-// Setting the check mark is not choosing the item: OnClick does not run.
-void TMenuItem::SetChecked(bool checked) {
-    action_->setChecked(checked);
-}
-
-void TMenuItem::Click() {
-    action_->trigger();
+TShortCut TextToShortCut(const std::string& text) {
+    const QKeySequence keys = QKeySequence::fromString(QString::fromStdString(text));
+    return keys.isEmpty() ? 0 : keys[0].toCombined();
 }
 
 namespace {
@@ -54,6 +29,124 @@ std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
 
 } // namespace
 
+TMenuItem::TMenuItem(TPopupMenu* Owner) : TMenuItem(*Owner, Owner, nullptr) {}
+
+TMenuItem::TMenuItem(TMenuItem* Owner) : TMenuItem(Owner->menu_, Owner, Owner) {}
+
+TMenuItem::TMenuItem(TPopupMenu& menu, TComponent* owner, TMenuItem* parent)
+    : TComponent(owner), menu_(menu), parent_(parent), action_(std::make_unique<QAction>()) {
+    QObject::connect(action_.get(), &QAction::triggered, [this] {
+        if (OnClick) {
+            const UserAction action(menu_.Form());
+            DispatchEvent([this] { OnClick(this); });
+        }
+    });
+    if (parent_ != nullptr) {
+        parent_->AddItem(this);
+    } else {
+        menu_.AddItem(this);
+    }
+}
+
+// Deleting the action takes it out of the toolkit's menu; the submenu's items go before it.
+TMenuItem::~TMenuItem() {
+    DestroyComponents();
+    if (parent_ != nullptr) {
+        parent_->RemoveItem(this);
+    } else {
+        menu_.RemoveItem(this);
+    }
+}
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    action_->setSeparator(caption == "-");
+    action_->setText(QString::fromStdString(caption));
+}
+void TMenuItem::SetAutoCheck(bool autoCheck) {
+    action_->setCheckable(autoCheck);
+}
+bool TMenuItem::Checked() const {
+    return action_->isChecked();
+}
+// Setting the check mark is not choosing the item: OnClick does not run.
+void TMenuItem::SetChecked(bool checked) {
+    action_->setChecked(checked);
+}
+
+// The toolkit shows the first of an action's keys. It never runs a context menu's keys itself:
+// they count only for a menu that stands in a menu bar, so the form's key routing looks them up.
+void TMenuItem::SetShortCut(TShortCut shortCut) {
+    QList<QKeySequence> keys = action_->shortcuts();
+    if (keys.isEmpty()) {
+        keys.append(QKeySequence(shortCut));
+    } else {
+        keys.front() = QKeySequence(shortCut);
+    }
+    action_->setShortcuts(keys);
+    action_->setShortcutVisibleInContextMenu(true);
+}
+
+void TMenuItem::SetSecondaryShortCuts(const std::vector<TShortCut>& shortCuts) {
+    QList<QKeySequence> keys{action_->shortcut()};
+    for (const TShortCut shortCut : shortCuts) {
+        keys.append(QKeySequence(shortCut));
+    }
+    action_->setShortcuts(keys);
+}
+
+TMenuItem* TMenuItem::FindShortCut(TShortCut shortCut) {
+    if (shortCut == 0) {
+        return nullptr;
+    }
+    for (const QKeySequence& keys : action_->shortcuts()) {
+        if (!keys.isEmpty() && keys[0].toCombined() == shortCut) {
+            return this;
+        }
+    }
+    for (TMenuItem* item : items_) {
+        if (TMenuItem* found = item->FindShortCut(shortCut)) {
+            return found;
+        }
+    }
+    return nullptr;
+}
+
+TMenuItem* TMenuItem::Add(const std::string& caption) {
+    auto* item = new TMenuItem(this);
+    item->SetCaption(caption);
+    return item;
+}
+
+void TMenuItem::AddItem(TMenuItem* item) {
+    items_.push_back(item);
+    if (submenu_) {
+        submenu_->addAction(item->Handle());
+        item->Build(*submenu_);
+    } else if (builtIn_ != nullptr) {
+        Build(*builtIn_);
+    }
+}
+
+void TMenuItem::RemoveItem(TMenuItem* item) {
+    std::erase(items_, item);
+}
+
+void TMenuItem::Build(QMenu& in) {
+    builtIn_ = &in;
+    if (!submenu_ && !items_.empty()) {
+        submenu_ = NewMenu(&in);
+        for (TMenuItem* item : items_) {
+            submenu_->addAction(item->Handle());
+            item->Build(*submenu_);
+        }
+        action_->setMenu(submenu_.get());
+    }
+}
+
+void TMenuItem::Click() {
+    action_->trigger();
+}
+
 TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), form_(Owner) {}
 
 // The items go before their menu.
@@ -67,15 +160,26 @@ QMenu* TPopupMenu::Handle() const {
         menu_ = NewMenu(form_->Handle());
         for (TMenuItem* item : items_) {
             menu_->addAction(item->Handle());
+            item->Build(*menu_);
         }
     }
     return menu_.get();
+}
+
+TMenuItem* TPopupMenu::FindShortCut(TShortCut shortCut) const {
+    for (TMenuItem* item : items_) {
+        if (TMenuItem* found = item->FindShortCut(shortCut)) {
+            return found;
+        }
+    }
+    return nullptr;
 }
 
 void TPopupMenu::AddItem(TMenuItem* item) {
     items_.push_back(item);
     if (menu_) {
         menu_->addAction(item->Handle());
+        item->Build(*menu_);
     }
 }
 

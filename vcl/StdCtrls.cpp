@@ -10,7 +10,10 @@
 #include <QPalette>
 #include <algorithm>
 
+#include <cmath>
+
 #include "AccessibleFaces.h"
+#include "Forms.h"
 
 namespace {
 
@@ -115,16 +118,35 @@ void TLabel::SetAutoSize(bool autoSize) {
 }
 
 void TLabel::SetFont(const TFont& font) {
+    font_ = font;
+    hasFont_ = true;
     QLabel& label = AsLabel(Handle());
-    label.setFont(ToQFont(font));
+    label.setFont(ToQFont(ZoomedFont(font, Form().Zoom())));
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, ToQColor(font.Color));
     label.setPalette(palette);
     FitText();
 }
 
-void TLabel::FitText() {
-    if (autoSize_) {
-        Handle()->resize(Handle()->sizeHint());
+void TLabel::ApplyZoom(double zoom) {
+    TControl::ApplyZoom(zoom);
+    if (hasFont_) {
+        AsLabel(Handle()).setFont(ToQFont(ZoomedFont(font_, zoom)));
     }
+    FitText();
+}
+
+// The text's size in designed pixels: the zoomed text's, shrunk back by the zoom.
+void TLabel::FitText() {
+    if (!autoSize_) {
+        return;
+    }
+    const QSize text = Handle()->sizeHint();
+    const double zoom = Form().Zoom();
+    if (zoom == 1.0) {
+        SetBounds(Left(), Top(), text.width(), text.height());
+        return;
+    }
+    SetBounds(Left(), Top(), static_cast<int>(std::ceil(text.width() / zoom)),
+              static_cast<int>(std::ceil(text.height() / zoom)));
 }

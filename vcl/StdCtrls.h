@@ -23,7 +23,10 @@ public:
     void SetFont(const TFont& font);
 
 private:
+    void ApplyZoom(double zoom) override;
     void FitText();
 
+    TFont font_;
+    bool hasFont_ = false;
     bool autoSize_ = true;
 };

@@ -11,8 +11,9 @@
 # is played one card a round, a mouse click for the first and the slot keys of both hands for
 # the others, Enter to play and space to clear, to the end of a game and its new deal, and on
 # through more games until three rounds are played. Every title it sets must be a well-formed
-# scoreboard and follow the rounds. The close button of Qt's own window decoration ends it, with
-# status 0 and nothing on stderr but the trace.
+# scoreboard and follow the rounds. Ctrl+plus then zooms the table, and Ctrl+0 gives the actual
+# size back. The close button of Qt's own window decoration ends it, with status 0 and nothing on
+# stderr but the trace.
 #
 # Usage: play-wayland.sh PATH-OF-QUORVEL APP-ID
 set -euo pipefail
@@ -31,8 +32,9 @@ start_display
 
 # --- weston, and the game on it -------------------------------------------------------------
 
-# Its X window is smaller than the X screen, so that the pointer can come in from outside it.
-weston_w=640 weston_h=560
+# Its X window is smaller than the X screen, so that the pointer can come in from outside it,
+# and large enough for the game's window at a zoom of 125 %.
+weston_w=720 weston_h=660
 start_compositor() {
   XDG_RUNTIME_DIR=$runtime weston --backend=x11-backend.so --use-pixman --width=$weston_w --height=$weston_h \
     --socket="$socket" --config="$e2e_dir/weston.ini" --log="$work/weston.log" \
@@ -341,6 +343,36 @@ while true; do
     mine=("${player[@]}") theirs=("${rival[@]}")
   fi
 done
+
+# --- The zoom ----------------------------------------------------------------------------------
+
+# block_at X Y: the solid block of a card's colour around X,Y of the client area, as WxH+LEFT+TOP
+# of the client area, in $block.
+block_at() {
+  import -window "$win" "$work/screen.png" 2>/dev/null || return 1
+  local x=$((client_x + $1)) y=$((client_y + $2)) row col color left right top bottom
+  mapfile -t row < <(pixels 0 "$y" "$weston_w" 1)
+  mapfile -t col < <(pixels "$x" 0 1 "$weston_h")
+  color=${row[x]:-none}
+  [[ $palette == *" $color "* ]] || { seen="colour $color at $x,$y"; return 1; }
+  left=$x right=$x top=$y bottom=$y
+  while ((left > 0)) && [ "${row[left - 1]}" = "$color" ]; do left=$((left - 1)); done
+  while [ "${row[right + 1]:-}" = "$color" ]; do right=$((right + 1)); done
+  while ((top > 0)) && [ "${col[top - 1]}" = "$color" ]; do top=$((top - 1)); done
+  while [ "${col[bottom + 1]:-}" = "$color" ]; do bottom=$((bottom + 1)); done
+  block="$((right - left + 1))x$((bottom - top + 1))+$((left - client_x))+$((top - client_y))"
+  seen="a block $block"
+}
+# Ctrl+plus zooms the table to 125 %: the rival's first card, 73 x 105 at 72,56, is then 91 x 131
+# at 90,70, drawn whole there; Ctrl+0 gives the actual size back. Each card is measured from a
+# point near its top left corner, left of and above its number.
+xdotool key ctrl+plus
+poll 10 "Ctrl+plus to zoom the rival's first card to 91 x 131 at 90,70" \
+  eval 'block_at 95 80 && [ "$block" = 91x131+90+70 ]'
+xdotool key ctrl+0
+poll 10 "Ctrl+0 to give the card its 73 x 105 at 72,56 back" \
+  eval 'block_at 76 64 && [ "$block" = 73x105+72+56 ]'
+note "Ctrl+plus zoomed the table, Ctrl+0 gave the actual size back"
 
 # --- Close, and what the game wrote ------------------------------------------------------------
 

@@ -110,9 +110,10 @@ bus_ready() {
 
 # Xvfb picks a free display number itself (-displayfd) and writes it once it accepts clients. The
 # display comes with a session bus, as a desktop's does, unless one was started already.
+# The screen is 1024x768 unless e2e_screen names another size (WIDTHxHEIGHT).
 start_display() {
   [ -n "${bus_pid:-}" ] || start_session_bus
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -dpi 96 -nolisten tcp -noreset \
+  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1024x768}x24" -dpi 96 -nolisten tcp -noreset \
     3>"$work/display" >"$work/xvfb.log" 2>&1 &
   xvfb_pid=$!
   started+=("$xvfb_pid")
@@ -130,8 +131,10 @@ display_ready() {
 
 # A small window manager, as a desktop has one: it gives the new window the focus and closes the
 # focused window on Alt+F4 by asking it to close (WM_DELETE_WINDOW), as a window's close box does.
+# e2e_openbox_rc names other settings for it.
 start_window_manager() {
-  openbox --sm-disable --config-file "$e2e_dir/openbox-rc.xml" >"$work/openbox.log" 2>&1 &
+  openbox --sm-disable --config-file "${e2e_openbox_rc:-$e2e_dir/openbox-rc.xml}" \
+    >"$work/openbox.log" 2>&1 &
   wm_pid=$!
   started+=("$wm_pid")
   poll 15 "the window manager to start" window_manager_ready

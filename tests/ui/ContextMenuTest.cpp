@@ -199,7 +199,8 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 }
 
 // The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
-// check item named "Colour marks", checked while the marks are on, then How to play and About.
+// check item named "Colour marks", checked while the marks are on, then How to play and About,
+// and last the Zoom submenu.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -207,7 +208,7 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menu->childCount(), 3);
+    ASSERT_EQ(menu->childCount(), 4);
     EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
     EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
     QAccessibleInterface* item = menu->child(0);

@@ -4,10 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDialog>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 
@@ -186,4 +192,106 @@ TEST_F(HelpTest, AboutShowsTheVersionLicenceAndHome) {
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
+// Takes the addresses the game hands to the desktop to open, in place of the browser.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+
+public:
+    UrlCatcher() { QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open"); }
+    ~UrlCatcher() override { QDesktopServices::unsetUrlHandler(QStringLiteral("https")); }
+    UrlCatcher(const UrlCatcher&) = delete;
+    UrlCatcher& operator=(const UrlCatcher&) = delete;
+
+    Q_INVOKABLE void Open(const QUrl& url) { opened << url.toString(); }
+
+    QStringList opened;
+};
+
+// How to play opens on the window's screen, large enough to show its first section, "A round",
+// whole before any scrolling; its keys and settings tell of the zoom.
+TEST_F(HelpTest, HowToPlayOpensShowingItsFirstSectionOnTheScreen) {
+    Open(blues, reds);
+    PressF1();
+    QDialog* dialog = Dialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_TRUE(form->Handle()->screen()->availableGeometry().contains(dialog->frameGeometry()));
+    auto* view = dialog->findChild<QTextBrowser*>();
+    EXPECT_EQ(view->verticalScrollBar()->value(), 0);
+    int headings = 0;
+    QTextBlock second;
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() > 0 && ++headings == 2) {
+            second = block;
+        }
+    }
+    ASSERT_TRUE(second.isValid());
+    EXPECT_EQ(second.text(), "A game");
+    EXPECT_LE(view->document()->documentLayout()->blockBoundingRect(second).top(),
+              view->viewport()->height());
+    const std::string text = Text(*dialog);
+    for (const char* part : {"Ctrl+plus, Ctrl+minus, Ctrl+0", "Zoom", "Fit table to window"}) {
+        EXPECT_NE(text.find(part), std::string::npos) << "no '" << part << "' in:\n" << text;
+    }
+}
+
+// About's two addresses are links: Tab reaches each in turn and Enter opens it in the browser,
+// with the dialog still open; a further Tab goes on to the Close button.
+TEST_F(HelpTest, AboutsAddressesAreLinksThatTheKeysReachAndFollow) {
+    const UrlCatcher browser;
+    Open(blues, reds);
+    PressF1();
+    QDialog* howToPlay = Dialog();
+    ASSERT_NE(howToPlay, nullptr);
+    Button(*howToPlay, "About Quorvel")->click();
+    ASSERT_TRUE(
+        QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() != howToPlay; }));
+    QDialog* about = Dialog();
+    ASSERT_NE(about, nullptr);
+    auto* view = about->findChild<QTextBrowser*>();
+    ASSERT_TRUE(QTest::qWaitFor([view] { return view->hasFocus(); }));
+    for (const char* address :
+         {"https://github.com/quorvel/quorvel", "https://github.com/quorvel/quorvel/issues"}) {
+        SCOPED_TRACE(address);
+        QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+        EXPECT_TRUE(view->hasFocus());
+        EXPECT_EQ(view->textCursor().selectedText(), QLatin1String(address));
+        QTest::keyClick(about->windowHandle(), Qt::Key_Return);
+        ASSERT_FALSE(browser.opened.isEmpty());
+        EXPECT_EQ(browser.opened.back(), QLatin1String(address));
+        EXPECT_EQ(QApplication::activeModalWidget(), about);
+    }
+    EXPECT_EQ(browser.opened.size(), 2);
+    QTest::keyClick(about->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), Button(*about, "Close"));
+    QTest::keyClick(about->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() == howToPlay; }));
+    QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Escape);
+    WaitClosed(howToPlay);
+}
+
+// Once About is closed, Enter closes How to play, whatever has the focus there: the About button
+// opens About only for a click or space.
+TEST_F(HelpTest, EnterClosesHowToPlayAfterAbout) {
+    Open(blues, reds);
+    PressF1();
+    QDialog* howToPlay = Dialog();
+    ASSERT_NE(howToPlay, nullptr);
+    QAbstractButton* about = Button(*howToPlay, "About Quorvel");
+    about->setFocus();
+    QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Space);
+    ASSERT_TRUE(
+        QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() != howToPlay; }));
+    QTest::keyClick(Dialog()->windowHandle(), Qt::Key_Escape);
+    ASSERT_TRUE(
+        QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() == howToPlay; }));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(howToPlay));
+    QTest::qWait(20);
+    QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Return);
+    WaitClosed(howToPlay);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
 } // namespace
+
+#include "HelpTest.moc"

@@ -515,6 +515,46 @@ TEST(SettingsPermissions, WhatThePlayerProtectedIsLeftAsItWas) {
     }
 }
 
+// The zoom and the fitting read as the colour marks do: only a zoom step, as a whole number, and
+// true or false count; anything else gives 100 % and no fitting, and leaves the other keys be.
+TEST(SettingsFile, TheZoomAndTheFittingReadOnlyTheirOwnValues) {
+    const struct {
+        const char* text;
+        int zoom;
+        bool fit;
+    } cases[] = {
+        {"", 100, false},
+        {"[General]\nZoom=150\nFitToWindow=true\n", 150, true},
+        {"[General]\nZoom=300\nFitToWindow=false\nColourMarks=true\n", 300, false},
+        {"[General]\nZoom= 200 \n", 200, false},
+        {"[General]\nZoom=137\nFitToWindow=1\n", 100, false},
+        {"[General]\nZoom=400\n", 100, false},
+        {"[General]\nZoom=75\n", 100, false},
+        {"[General]\nZoom=1.5\nFitToWindow=maybe\n", 100, false},
+        {"[General]\nZoom=abc\nFitToWindow=\n", 100, false},
+        {"[General]\nZoom=150, 200\n", 100, false},
+        {"[Table]\nZoom=150\nFitToWindow=true\n", 100, false},
+        {"[General]\nZoom=0x96\n", 100, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScratchConfig config;
+        ASSERT_TRUE(Write(SettingsFile(), c.text));
+        const TSettings settings = ReadSettings();
+        EXPECT_EQ(settings.Zoom, c.zoom);
+        EXPECT_EQ(settings.FitToWindow, c.fit);
+    }
+    const ScratchConfig config;
+    ASSERT_TRUE(Write(SettingsFile(), "[General]\nColourMarks=true\nOther=kept\n"));
+    EXPECT_TRUE(SaveZoom(250));
+    EXPECT_TRUE(SaveFitToWindow(true));
+    const TSettings settings = ReadSettings();
+    EXPECT_EQ(settings.Zoom, 250);
+    EXPECT_TRUE(settings.FitToWindow);
+    EXPECT_TRUE(settings.ColourMarks);
+    EXPECT_TRUE(Contents(SettingsFile()).contains("Other=kept"));
+}
+
 using SettingsWindowTest = TableTest;
 
 const Hand hand{{{1, 4}, {2, 6}, {3, 2}, {6, 9}, {7, 10}}};

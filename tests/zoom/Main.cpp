@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryFile>
+
+#include <cstdlib>
+
+#include "ScratchConfig.h"
+#include "vcl/Forms.h"
+
+// This suite's own application, on Qt's offscreen platform with two screens side by side: a
+// large one, the primary, where the window has room for every zoom, and a small laptop's of
+// 1280 x 720 beside it. Qt reads the screens when the application is made, so they cannot share
+// the other suites' main. (This main is found before the one in the test_main library, which is
+// then never linked in.)
+int main(int argc, char** argv) {
+    ::testing::InitGoogleTest(&argc, argv);
+    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/quorvel-screens-XXXXXX.json"));
+    if (!screens.open()) {
+        return 1;
+    }
+    screens.write(R"({"screens": [
+        {"name": "Desk", "x": 0, "y": 0, "width": 2560, "height": 1600, "dpr": 1},
+        {"name": "Laptop", "x": 2560, "y": 0, "width": 1280, "height": 720, "dpr": 1}]})");
+    screens.close();
+    const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screens.fileName());
+    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    const ScratchConfig config; // the game's settings, which the zoom's choices change
+    const TApplication application;
+    Application->SetTitle("Quorvel");
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,355 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#include <gtest/gtest.h>
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QFontInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSet>
+#include <QTest>
+#include <QWidget>
+#include <QWindow>
+
+#include <cmath>
+#include <string>
+
+#include "ScratchConfig.h"
+#include "Table.h"
+#include "model/Card.h"
+#include "model/Palette.h"
+#include "ui/Settings.h"
+#include "vcl/Menus.h"
+
+namespace {
+
+const Hand player{{{4, 7}, {0, 10}, {1, 3}, {6, 8}, {7, 1}}};
+const Hand rival{{{5, 4}, {3, 9}, {2, 1}, {7, 6}, {2, 5}}};
+
+// The designed client area, which the zoom scales.
+constexpr QSize designed(526, 467);
+
+QScreen* ScreenNamed(const char* name) {
+    for (QScreen* screen : QGuiApplication::screens()) {
+        if (screen->name() == QLatin1String(name)) {
+            return screen;
+        }
+    }
+    ADD_FAILURE() << "no screen " << name;
+    return QGuiApplication::primaryScreen();
+}
+
+class ZoomTest : public TableTest {
+protected:
+    int Percent() const { return static_cast<int>(std::lround(form->Zoom() * 100)); }
+
+    void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
+        QTest::keyClick(Window(), key, modifiers);
+    }
+
+    QMenu* Menu() const { return form->PopupMenu()->Handle(); }
+
+    // Chooses an item of the Zoom submenu with the keys alone, as a player without a mouse does.
+    void ChooseZoomItem(const QString& name) {
+        Press(Qt::Key_Menu);
+        ASSERT_TRUE(Menu()->isVisible());
+        while (Menu()->activeAction() != nullptr &&
+               Menu()->activeAction()->text() != QLatin1String("Zoom")) {
+            Press(Qt::Key_Down);
+        }
+        ASSERT_NE(Menu()->activeAction(), nullptr);
+        QMenu* zoom = Menu()->activeAction()->menu();
+        ASSERT_NE(zoom, nullptr);
+        Press(Qt::Key_Right);
+        ASSERT_TRUE(QTest::qWaitFor([zoom] { return zoom->isVisible(); }, 2000));
+        for (int i = 0;
+             i < 8 && (zoom->activeAction() == nullptr || zoom->activeAction()->text() != name);
+             ++i) {
+            Press(Qt::Key_Down);
+        }
+        ASSERT_EQ(zoom->activeAction()->text(), name);
+        Press(Qt::Key_Return);
+        ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+    }
+
+    QImage Client() const { return form->ClientArea()->grab().toImage(); }
+
+    static QString SettingsText() {
+        QFile file(QString::fromStdString(SettingsFilePath()));
+        return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+    }
+
+    const ScratchConfig config;
+};
+
+// Ctrl with plus (also = and the keypad's plus), minus and 0 steps the zoom through 100, 125, 150,
+// 200, 250 and 300 %, no further either way, and the window follows. None of the chords reaches
+// the table: Ctrl++ is not the slot key +, nor Ctrl+; or Ctrl+Z a slot, nor Ctrl+space OK.
+TEST_F(ZoomTest, CtrlPlusMinusAndZeroStepTheZoomAndNeverReachTheTable) {
+    Open(player, rival);
+    Press(Qt::Key_Z); // a card lifted: a chord taken for a slot key would change the selection
+    const std::string table = State();
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int percent;
+    } steps[] = {
+        {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier, 125},
+        {"Ctrl+=", Qt::Key_Equal, Qt::ControlModifier, 150},
+        {"Ctrl and the keypad's +", Qt::Key_Plus, Qt::ControlModifier | Qt::KeypadModifier, 200},
+        {"Ctrl+Shift+=, which is + on a US keyboard", Qt::Key_Plus,
+         Qt::ControlModifier | Qt::ShiftModifier, 250},
+        {"Ctrl++", Qt::Key_Plus, Qt::ControlModifier, 300},
+        {"Ctrl++ beyond the last step", Qt::Key_Plus, Qt::ControlModifier, 300},
+        {"Ctrl+-", Qt::Key_Minus, Qt::ControlModifier, 250},
+        {"Ctrl and the keypad's -", Qt::Key_Minus, Qt::ControlModifier | Qt::KeypadModifier, 200},
+        {"Ctrl+0", Qt::Key_0, Qt::ControlModifier, 100},
+        {"Ctrl+- below the actual size", Qt::Key_Minus, Qt::ControlModifier, 100},
+        {"Ctrl+;", Qt::Key_Semicolon, Qt::ControlModifier, 100},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, 100},
+        {"Ctrl+space", Qt::Key_Space, Qt::ControlModifier, 100},
+        {"Ctrl+B", Qt::Key_B, Qt::ControlModifier, 100},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.name);
+        Press(step.key, step.modifiers);
+        EXPECT_EQ(Percent(), step.percent);
+        QApplication::processEvents();
+        EXPECT_EQ(form->Handle()->size(), designed * (step.percent / 100.0));
+        EXPECT_EQ(State(), table);
+    }
+    Press(Qt::Key_Plus, Qt::ShiftModifier);
+    EXPECT_EQ(Player().Card[4]->Selected, true) << "+ alone is still slot 5's key";
+}
+
+// The Zoom submenu offers the same three steps, each showing its keys, and the check item that
+// fits the table to the window; How to play shows F1. A step chosen is kept in the settings, and
+// only a change is written.
+TEST_F(ZoomTest, TheZoomSubmenuShowsItsKeysAndKeepsTheChoice) {
+    Open(player, rival);
+    (void)Menu(); // made with its submenu
+    QMenu* zoom = nullptr;
+    for (QAction* item : Menu()->actions()) {
+        if (item->text() == QLatin1String("How to play")) {
+            EXPECT_EQ(item->shortcut().toString(), QStringLiteral("F1"));
+            EXPECT_TRUE(item->isShortcutVisibleInContextMenu());
+        }
+        if (item->text() == QLatin1String("Zoom")) {
+            zoom = item->menu();
+        }
+    }
+    ASSERT_NE(zoom, nullptr);
+    QStringList shown;
+    for (const QAction* item : zoom->actions()) {
+        shown << (item->isSeparator()
+                      ? QStringLiteral("-")
+                      : item->text() + QLatin1Char(' ') + item->shortcut().toString() +
+                            (item->isCheckable() ? QStringLiteral("[ ]") : QString()));
+    }
+    EXPECT_EQ(shown.join(QStringLiteral("; ")),
+              QStringLiteral("Zoom in Ctrl++; Zoom out Ctrl+-; Actual size Ctrl+0; -; "
+                             "Fit table to window [ ]"));
+
+    ChooseZoomItem(QStringLiteral("Zoom in"));
+    EXPECT_EQ(Percent(), 125);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("Zoom=125"))) << SettingsText().toStdString();
+    EXPECT_FALSE(SettingsText().contains(QLatin1String("FitToWindow")));
+    ChooseZoomItem(QStringLiteral("Actual size"));
+    EXPECT_EQ(Percent(), 100);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("Zoom=100")));
+    QFile::remove(QString::fromStdString(SettingsFilePath()));
+    ChooseZoomItem(QStringLiteral("Actual size"));
+    EXPECT_TRUE(SettingsText().isEmpty()) << "nothing changed, nothing written";
+}
+
+// At 200 % every control stands at twice its designed place and size, the centre label and OK's
+// caption are twice as large, and a click, a screen reader's extents and its press all land where
+// the zoomed card is. The faces are drawn at that size, not scaled up, and a lifted card rises
+// twice as far.
+TEST_F(ZoomTest, TheZoomedTableIsWhereItIsDrawnAndDrawnSharp) {
+    Open(player, rival);
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Percent(), 200);
+    for (const TControl* control :
+         {static_cast<TControl*>(PlayerImage(0)), static_cast<TControl*>(RivalImage(4)),
+          static_cast<TControl*>(form->btnOK), static_cast<TControl*>(form->CenterLabel)}) {
+        SCOPED_TRACE(control->Left());
+        EXPECT_EQ(control->Handle()->geometry(),
+                  QRect(control->Left() * 2, control->Top() * 2, control->Width() * 2,
+                        control->Height() * 2));
+    }
+    EXPECT_EQ(QFontInfo(form->CenterLabel->Handle()->font()).pixelSize(), 86);
+    EXPECT_EQ(QFontInfo(form->btnOK->Handle()->font()).pixelSize(), 24);
+    EXPECT_EQ(static_cast<QPushButton*>(form->btnOK->Handle())->iconSize(), QSize(32, 32));
+
+    // A face of twice the pixels, drawn at that size: the digits' edges are soft inside the 2 x 2
+    // blocks that a face scaled up from 73 x 105 would consist of.
+    const QImage face =
+        PlayerImage(1)->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    ASSERT_EQ(face.size(), QSize(146, 210));
+    int mixed = 0;
+    QSet<QRgb> shades;
+    for (int y = 0; y + 1 < face.height(); y += 2) {
+        for (int x = 0; x + 1 < face.width(); x += 2) {
+            const QRgb first = face.pixel(x, y);
+            shades << first << face.pixel(x + 1, y + 1);
+            mixed += face.pixel(x + 1, y) != first || face.pixel(x, y + 1) != first ||
+                             face.pixel(x + 1, y + 1) != first
+                         ? 1
+                         : 0;
+        }
+    }
+    EXPECT_GE(mixed, 20);
+    EXPECT_GE(shades.size(), 5);
+    EXPECT_EQ(face.pixel(145, 209), ToQColor(clBlack).rgb()) << "the face covers every pixel";
+
+    // The third card, clicked where it now lies (outside its designed place), rises 64 pixels.
+    const QPoint third(2 * (240 + 36), 2 * (280 + 50));
+    ASSERT_FALSE(QRect(240, 280, 73, 105).contains(third));
+    ClickAt(third);
+    EXPECT_TRUE(Player().Card[2]->Selected);
+    EXPECT_EQ(PlayerImage(2)->Handle()->y(), 2 * 248);
+    EXPECT_EQ(PlayerImage(2)->Top(), 248) << "the designed place is the card's own";
+    const QImage client = Client();
+    EXPECT_EQ(client.pixel(2 * 240, 2 * 248), ToQColor(CardFaceColor(1)).rgb());
+
+    QAccessibleInterface* fourth = QAccessible::queryAccessibleInterface(PlayerImage(3)->Handle());
+    ASSERT_NE(fourth, nullptr);
+    EXPECT_EQ(fourth->rect(),
+              QRect(form->ClientArea()->mapToGlobal(QPoint(2 * 320, 2 * 280)), QSize(146, 210)));
+    ASSERT_NE(fourth->actionInterface(), nullptr);
+    fourth->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_TRUE(Player().Card[3]->Selected) << "a card of another colour, selected by a press";
+    EXPECT_FALSE(Player().Card[2]->Selected);
+}
+
+// Back at the actual size, the window is pixel for pixel what it was before it was zoomed.
+TEST_F(ZoomTest, ActualSizeGivesBackTheWindowPixelForPixel) {
+    Open(player, rival);
+    Press(Qt::Key_X);
+    const QImage before = Client();
+    const QSize size = form->Handle()->size();
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    Press(Qt::Key_C); // changes while zoomed: slot 3's blue card, then slot 2's black again
+    Press(Qt::Key_X);
+    ASSERT_NE(Client().size(), before.size());
+    Press(Qt::Key_0, Qt::ControlModifier);
+    EXPECT_EQ(form->Handle()->size(), size);
+    EXPECT_EQ(Client(), before);
+}
+
+// With "Fit table to window" on, the table takes the largest zoom that fits the window, centred,
+// maximised or resized to any size, with no scroll bars; off again, it goes back to its step at
+// the top-left corner, and the maximised window keeps its size.
+TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
+    Open(player, rival);
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    EXPECT_TRUE(form->FitToWindow());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=true")));
+    auto* area = static_cast<QScrollArea*>(form->Handle());
+    const auto fitted = [&](const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        const QSize window = form->Handle()->size();
+        const double zoom = std::min(static_cast<double>(window.width()) / designed.width(),
+                                     static_cast<double>(window.height()) / designed.height());
+        EXPECT_NEAR(form->Zoom(), zoom, 1e-9);
+        const QSize table = designed * zoom;
+        const QPoint origin((window.width() - table.width()) / 2,
+                            (window.height() - table.height()) / 2);
+        const QRect card = RivalImage(0)->Handle()->geometry();
+        EXPECT_NEAR(card.left(), origin.x() + 72 * zoom, 1.0);
+        EXPECT_NEAR(card.top(), origin.y() + 56 * zoom, 1.0);
+        const QRect ok = form->btnOK->Handle()->geometry();
+        EXPECT_NEAR(ok.right() + 1, origin.x() + 473 * zoom, 1.5); // a place rounded, a size cut
+        EXPECT_NEAR(ok.bottom() + 1, origin.y() + 429 * zoom, 1.5);
+        EXPECT_FALSE(area->horizontalScrollBar()->isVisible());
+        EXPECT_FALSE(area->verticalScrollBar()->isVisible());
+        return zoom;
+    };
+    form->Handle()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Handle()->isMaximized(); }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Handle()->width() > 2000; }));
+    EXPECT_GT(fitted("maximised"), 3.0);
+    ClickAt(PlayerImage(4)->Handle()->geometry().center());
+    EXPECT_TRUE(Player().Card[4]->Selected) << "a click lands on the fitted card";
+    form->Handle()->showNormal();
+    form->Handle()->resize(700, 900);
+    EXPECT_NEAR(fitted("tall and narrow"), 700.0 / 526, 1e-9);
+    form->Handle()->resize(300, 250);
+    EXPECT_LT(fitted("small"), 0.6);
+
+    form->Handle()->showMaximized();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->Handle()->width() > 2000; }));
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    EXPECT_FALSE(form->FitToWindow());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
+    EXPECT_EQ(Percent(), 100);
+    EXPECT_EQ(RivalImage(0)->Handle()->geometry(), QRect(72, 56, 73, 105));
+    EXPECT_GT(form->Handle()->width(), 2000) << "still maximised";
+
+    // A zoom step chosen while fitting ends the fitting: the step below the fitted zoom.
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    Press(Qt::Key_Minus, Qt::ControlModifier);
+    EXPECT_FALSE(form->FitToWindow());
+    EXPECT_EQ(Percent(), 300);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
+}
+
+// On a screen too small for a zoom, the window opens at the largest zoom that fits it, wholly on
+// the screen, and the zoom keys never take it beyond; a window placed partly off its screen opens
+// moved just enough to be on it, its zoom as it was.
+TEST_F(ZoomTest, TheWindowOpensOnItsScreenAndNeverOutgrowsIt) {
+    QScreen* laptop = ScreenNamed("Laptop");
+    const QRect area = laptop->availableGeometry();
+    const struct {
+        const char* name;
+        QPoint at;
+        double zoom;
+        double expected;
+    } cases[] = {
+        {"at its place, 250 %", area.topLeft() + QPoint(233, 154), 2.5, 1.45},
+        {"at its place, 100 %", area.topLeft() + QPoint(233, 154), 1.0, 1.0},
+        {"half off the right and bottom edges", area.topLeft() + QPoint(1000, 500), 1.0, 1.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form.reset(new TForm2(Application));
+        QueueDeal(random, player, rival);
+        form->Handle()->move(c.at);
+        form->SetZoom(c.zoom);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
+        EXPECT_EQ(form->Zoom(), c.expected);
+        EXPECT_EQ(form->Handle()->screen(), laptop);
+        const QRect frame = form->Handle()->frameGeometry();
+        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " "
+                                          << frame.width() << "x" << frame.height();
+        if (c.at == area.topLeft() + QPoint(233, 154) && c.zoom == 1.0) {
+            EXPECT_EQ(form->Handle()->pos(), c.at) << "a window that fits stays where it is";
+        }
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_LE(form->Zoom(), form->LargestZoom());
+        EXPECT_LT(form->Zoom(), 2.0);
+        QApplication::processEvents();
+        EXPECT_TRUE(area.contains(form->Handle()->frameGeometry()));
+    }
+}
+
+} // namespace

@@ -1,0 +1,27 @@
+// SPDX-FileCopyrightText: 2026 The Quorvel developers
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <array>
+
+class TForm2;
+
+// The table's zoom, as the player sets it from the menu or the keys: in steps from the designed
+// size up to three times it, never beyond what lets the window fit its screen, or fitted to the
+// window as it is resized. Each choice is kept in the settings for the next runs.
+
+// The steps, in percent of the designed size.
+inline constexpr std::array<int, 6> zoomSteps{100, 125, 150, 200, 250, 300};
+
+bool IsZoomStep(int percent);
+
+// The next step above the table's zoom that still fits the screen, the step below it (no smaller
+// than the designed size), or the designed size itself (or the largest zoom that fits, on a
+// screen too small for it). Any of them ends fitting to the window.
+void ZoomIn(TForm2& form);
+void ZoomOut(TForm2& form);
+void ActualSize(TForm2& form);
+
+// Turns fitting the table to the window on or off.
+void FitTableToWindow(TForm2& form, bool on);
