@@ -179,6 +179,31 @@ Report bugs at %1
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
         <translation type="unfinished">علامات الألوان</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">التكبير</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">ملاءمة الطاولة للنافذة</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">تكبير</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">تصغير</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">الحجم الفعلي</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -269,16 +294,6 @@ Report bugs at %1
         <translation type="unfinished">B أو ; أو +: الخانة 5</translation>
     </message>
     <message>
-        <source>Space: %1, at any time</source>
-        <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">المسافة: «%1»، في أي وقت</translation>
-    </message>
-    <message>
-        <source>Enter: %1, while the button is enabled</source>
-        <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Enter: «%1»، عندما يكون الزر مفعّلًا</translation>
-    </message>
-    <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
         <translation type="unfinished">F1: هذه المساعدة</translation>
@@ -301,6 +316,26 @@ Report bugs at %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">طريقة اللعب</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">المسافة: %1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Enter: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+زائد، Ctrl+ناقص، Ctrl+0: تكبير الطاولة، تصغيرها، إعادتها إلى حجمها الفعلي</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">من «%1» في القائمة نفسها يمكن تكبير الطاولة حتى ثلاثة أضعاف حجمها، أو جعلها تكبر وتصغر مع النافذة باختيار «%2». لا تتجاوز النافذة حدود الشاشة أبدًا. يُحفظ الخياران، وكذلك علامات الألوان، للمرة القادمة.</translation>
     </message>
 </context>
 <context>

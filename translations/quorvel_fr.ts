@@ -179,6 +179,31 @@ Signalez les bogues à l&apos;adresse %1
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
         <translation type="unfinished">Symboles de couleur</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">Zoom</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">Adapter la table à la fenêtre</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">Zoom avant</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">Taille réelle</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -269,16 +294,6 @@ Signalez les bogues à l&apos;adresse %1
         <translation type="unfinished">B, ; ou +&#xa0;: position 5</translation>
     </message>
     <message>
-        <source>Space: %1, at any time</source>
-        <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Espace&#xa0;: %1, à tout moment</translation>
-    </message>
-    <message>
-        <source>Enter: %1, while the button is enabled</source>
-        <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Entrée&#xa0;: %1, tant que le bouton est actif</translation>
-    </message>
-    <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
         <translation type="unfinished">F1&#xa0;: cette aide</translation>
@@ -301,6 +316,26 @@ Signalez les bogues à l&apos;adresse %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">Comment jouer</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Espace : %1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Entrée : %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+plus, Ctrl+moins, Ctrl+0 : la table plus grande, plus petite, à sa taille réelle</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">Sous « %1 » dans le même menu, la table peut être agrandie jusqu’à trois fois sa taille ou, avec « %2 », grandir et rétrécir avec la fenêtre. La fenêtre ne dépasse jamais l’écran. Ces deux choix, comme les symboles de couleur, sont conservés pour la prochaine fois.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,31 @@ Błędy prosimy zgłaszać pod adresem %1
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
         <translation type="unfinished">Oznaczenia kolorów</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">Powiększenie</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">Dopasuj stół do okna</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">Powiększ</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">Pomniejsz</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">Rzeczywisty rozmiar</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -269,16 +294,6 @@ Błędy prosimy zgłaszać pod adresem %1
         <translation type="unfinished">B, ; lub +: miejsce 5</translation>
     </message>
     <message>
-        <source>Space: %1, at any time</source>
-        <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Spacja: „%1”, w dowolnej chwili</translation>
-    </message>
-    <message>
-        <source>Enter: %1, while the button is enabled</source>
-        <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Enter: „%1”, gdy przycisk jest aktywny</translation>
-    </message>
-    <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
         <translation type="unfinished">F1: ta pomoc</translation>
@@ -301,6 +316,26 @@ Błędy prosimy zgłaszać pod adresem %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">Jak grać</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Spacja: %1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Enter: %1</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+plus, Ctrl+minus, Ctrl+0: stół większy, mniejszy, w rzeczywistym rozmiarze</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">W tym samym menu, w „%1”, stół można powiększyć do trzykrotności, a z „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba wybory, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
     </message>
 </context>
 <context>

@@ -179,6 +179,31 @@ Report bugs at %1
         <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
         <translation type="unfinished">颜色标记</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">缩放</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">牌桌适应窗口</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">缩小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">实际大小</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -269,16 +294,6 @@ Report bugs at %1
         <translation type="unfinished">B、; 或 +：第 5 张</translation>
     </message>
     <message>
-        <source>Space: %1, at any time</source>
-        <extracomment>A line of the key list: the space bar; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">空格键：随时等同于“%1”</translation>
-    </message>
-    <message>
-        <source>Enter: %1, while the button is enabled</source>
-        <extracomment>A line of the key list: the Enter key; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Enter 键：按钮可用时等同于“%1”</translation>
-    </message>
-    <message>
         <source>F1: this help</source>
         <extracomment>A line of the key list.</extracomment>
         <translation type="unfinished">F1：本帮助</translation>
@@ -301,6 +316,26 @@ Report bugs at %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">玩法</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">空格：%1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">回车：%1</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+加号、Ctrl+减号、Ctrl+0：放大、缩小牌桌，或恢复实际大小</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">在同一菜单的“%1”中，可以把牌桌放大到原来的三倍，或者用“%2”让牌桌随窗口缩放。窗口永远不会超出屏幕。这两项选择和颜色标记都会保存到下次。</translation>
     </message>
 </context>
 <context>

@@ -552,7 +552,7 @@ TEST(SettingsFile, TheZoomAndTheFittingReadOnlyTheirOwnValues) {
     EXPECT_EQ(settings.Zoom, 250);
     EXPECT_TRUE(settings.FitToWindow);
     EXPECT_TRUE(settings.ColourMarks);
-    EXPECT_TRUE(Contents(SettingsFile()).contains("Other=kept"));
+    EXPECT_NE(Contents(SettingsFile()).find("Other=kept"), std::string::npos);
 }
 
 using SettingsWindowTest = TableTest;

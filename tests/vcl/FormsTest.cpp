@@ -175,7 +175,7 @@ TEST_F(KeyTest, AKeyOfAnotherScriptComesAsTheCharacterOfItsLatinKey) {
         {"Arabic, a character of every script", Qt::Key_Z, "~", Qt::ShiftModifier, "~;"},
         {"French, a Latin layout", Qt::Key_Z, "w", {}, "w;"},
         {"Czech, a Latin letter beyond ASCII", Qt::Key_2, "ě", {}, "ě;"},
-        {"Russian with Ctrl", Qt::Key_Z, "я", Qt::ControlModifier, "я;"},
+        {"Russian with Ctrl", Qt::Key_Z, "я", Qt::ControlModifier, ""}, // a chord, never typed
         {"Russian with Alt", Qt::Key_Z, "я", Qt::AltModifier, ""},
     };
     for (const auto& c : cases) {
