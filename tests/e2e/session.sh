@@ -5,7 +5,9 @@
 # the real game on it, and reading its window back: the title, and the cards from a screenshot.
 # The Wayland script starts its compositor and the game itself and uses the rest.
 #
-# Everything started here is stopped by process id when the sourcing script exits.
+# Everything started here is stopped by process id when the sourcing script exits, INT, TERM and
+# HUP among the ways; the clean-up ignores further signals, so that a second Ctrl-C leaves nothing
+# running (the session bus, a background job, ignores INT itself).
 
 export LC_ALL=C.UTF-8 # xprop prints the title's ★ and × as UTF-8 only under a UTF-8 locale
 unset WAYLAND_DISPLAY
@@ -47,9 +49,11 @@ fail() {
   exit 1
 }
 
-# Stops each process still running, the last started first, and removes the scratch folder.
+# Stops each process still running, the last started first, and removes the scratch folder,
+# whatever signals come meanwhile.
 stop_all() {
   local status=$? i pid waited
+  trap '' INT TERM HUP
   trap - EXIT
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     pid=${started[i]}
@@ -65,6 +69,9 @@ stop_all() {
   exit "$status"
 }
 trap stop_all EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # True once a child has ended (a zombie that is not yet waited for counts as ended).
 has_exited() {
