@@ -194,6 +194,7 @@ outside() {
   [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap and chroot)" >&2; exit 2; }
   cache=${QUORVEL_ROOT_CACHE:-/var/cache/quorvel-roots}
   mkdir -p "$cache"
+  cache=$(cd "$cache" && pwd -P) # as the mount table names it
   # Held by every process of the run, so that it is free only once all of them have ended.
   exec 9>>"$cache/lock"
   if ! flock -n 9; then

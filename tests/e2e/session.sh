@@ -20,9 +20,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 export HOME=$work/home
 mkdir -m 700 "$HOME"
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-# Their runtime folder: private, as a desktop session's is.
+# Their runtime folder: private, as a desktop session's is, for the session's bus and the
+# accessibility bus it starts as much as for the game.
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 started=()  # process ids, in the order started
 game_pid="" # the game's, while it runs
 win=""      # the game's window
@@ -150,7 +152,7 @@ window_manager_ready() {
 
 # start_game BINARY [ARGUMENTS...]: starts the game and waits for its window, managed and focused.
 start_game() {
-  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@" >"$work/game.log" 2>&1 &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   started+=("$game_pid")
   poll 15 "the game's window" find_window
