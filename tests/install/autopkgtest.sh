@@ -83,8 +83,9 @@ for empty in tmp run; do
 done
 rm -rf "$out"
 # In the background, so that a signal acts at once; with INT as from a terminal, which a
-# background job would ignore.
-env --default-signal=INT,QUIT autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
+# background job would ignore. The temporary and runtime folders the suite gives its tests are
+# not there in the throwaway root, which has a /tmp of its own.
+env --default-signal=INT,QUIT -u TMPDIR -u XDG_RUNTIME_DIR autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
 if ! wait "$!"; then
     fail "autopkgtest: $(tail -n 40 "$out.log")"
 fi
