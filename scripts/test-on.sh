@@ -5,116 +5,389 @@
 # Makes a minimal root of that release with debootstrap (kept as a tarball in the cache folder,
 # QUORVEL_ROOT_CACHE, default /var/cache/quorvel-roots), unpacks it afresh, copies a clean copy
 # of the tree in, and there runs ./test.sh, then builds the Debian package with its tests and
-# runs lintian on it. Everything it mounts is unmounted and the root removed, however it ends.
-# Needs root (debootstrap, chroot) and a machine whose apt reaches Debian's archive.
+# runs lintian on it. Needs root (debootstrap, chroot) and a machine whose apt reaches Debian's
+# archive.
+#
+# The machine is left as it was, however the run ends:
+# - The run works in a mount and process namespace of its own. What it mounts (the root's /proc,
+#   /sys, /dev and the rest, and what debootstrap mounts) never reaches the machine's mount
+#   table, even where / is a shared mount as systemd makes it, and goes with the namespace; every
+#   process of the run ends with it. The namespace ends with this script, by SIGKILL too.
+# - The root's /dev is a small tmpfs of its own, with a few device nodes and a pty instance of
+#   its own: nothing of the machine's /dev is bound in, and nothing can delete a node of it.
+# - INT, TERM or HUP end the processes inside and the run within seconds; the clean-up that
+#   follows ignores further signals. The last line says how the run ended and what it removed,
+#   or what it left and how to remove that.
+# - One run at a time uses a cache folder: a second one stops at once, naming the lock.
+# - A killed run leaves its folder, CACHE/run-RELEASE.XXXXXX (the unpacked root, a half-made
+#   base), with nothing mounted in it and nothing running. The next run removes it, and says so;
+#   so it does with the roots of older versions of this script (CACHE/root-*, which may still
+#   have mounts: those are unmounted first, deepest first, and their processes ended), and never
+#   removes across a mount.
+# - The cached tarball is written under a temporary name, checked and then renamed, so that it
+#   is whole or absent; one found damaged is set aside as RELEASE.tar.bad and made anew. A disk
+#   that fills up is named as the cause.
 set -euo pipefail
-release=${1:-}
-case $release in
-  bookworm | trixie | sid) ;;
-  *) echo "usage: $0 bookworm|trixie|sid" >&2; exit 2 ;;
-esac
+me=${0##*/}
+script=$(cd "$(dirname "$0")" && pwd)/${0##*/}
 cd "$(dirname "$0")/.."
 project=$PWD
-[ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap and chroot)" >&2; exit 2; }
 
-cache=${QUORVEL_ROOT_CACHE:-/var/cache/quorvel-roots}
-tarball=$cache/$release.tar
-mkdir -p "$cache/apt-$release"
+note() { echo "$me: $*" >&2; }
 
-packages_needed() {
-  apt-get update -qq 2>/dev/null || true
-  command -v debootstrap >/dev/null || apt-get install -y -qq debootstrap >/dev/null
+# Reads the mount points at DIR and below it from this namespace's mount table, the deepest first
+# (a mount point sorts after its parent's), each once for every mount stacked there.
+mounts_below() {
+  local dir=$1 point
+  while read -r _ _ _ _ point _; do
+    point=${point//\\040/ }
+    point=${point//\\011/$'\t'}
+    point=${point//\\012/$'\n'}
+    point=${point//\\134/\\}
+    if [ "$point" = "$dir" ] || [[ $point == "$dir"/* ]]; then
+      printf '%s\n' "$point"
+    fi
+  done </proc/self/mountinfo | sort -r
 }
 
-make_root_tarball() {
-  local base
-  base=$(mktemp -d "$cache/debootstrap-$release.XXXXXX")
-  chmod 0755 "$base"
-  echo "Making a $release root from $mirror"
-  # The keyring of the machine knows the current releases; unstable is signed with them too.
-  debootstrap --variant=minbase --include=git,ca-certificates,sudo \
-      "$release" "$base" "$mirror" >"$base.log" 2>&1 ||
-    { tail -n 20 "$base.log" >&2; rm -rf "$base" "$base.log"; return 1; }
-  echo "deb $mirror $release main" >"$base/etc/apt/sources.list"
-  rm -f "$base/etc/apt/sources.list.d/"*
-  printf 'Acquire::Check-Valid-Until "false";\nAcquire::Retries "3";\n' \
-      >"$base/etc/apt/apt.conf.d/90snapshot-mirror"
-  # Downloaded packages stay in the cache bind-mounted here, for the next run.
-  rm -f "$base/etc/apt/apt.conf.d/docker-clean"
-  tar -C "$base" -cf "$tarball.new" .
-  mv "$tarball.new" "$tarball"
-  rm -rf "$base" "$base.log"
+# Unmounts everything at DIR and below it, lazily, the deepest first; prints how many.
+unmount_below() {
+  local point count=0
+  while IFS= read -r point; do
+    umount -l "$point" 2>/dev/null && count=$((count + 1))
+  done < <(mounts_below "$1")
+  echo "$count"
 }
 
-root=
-mounts=()
-cleanup() {
-  local status=$?
-  local index
-  for ((index = ${#mounts[@]} - 1; index >= 0; index--)); do
-    umount -l "${mounts[index]}" 2>/dev/null || true
+# Ends the processes whose root folder or working folder is DIR or below it; prints how many.
+end_processes_in() {
+  local dir=$1 entry pid place count=0
+  for entry in /proc/[0-9]*; do
+    pid=${entry#/proc/}
+    [ "$pid" != $$ ] || continue
+    for place in root cwd; do
+      place=$(readlink "$entry/$place" 2>/dev/null) || continue
+      if [ "$place" = "$dir" ] || [[ $place == "$dir"/* ]]; then
+        kill -KILL "$pid" 2>/dev/null && count=$((count + 1))
+        break
+      fi
+    done
   done
-  if [ -n "$root" ] && [ -d "$root" ]; then
-    # Only remove the root when nothing is mounted below it any more.
-    if ! grep -q " $root/" /proc/self/mounts; then rm -rf "$root"; fi
+  echo "$count"
+}
+
+# Removes DIR without crossing into a file system mounted below it; true when it is gone.
+remove_tree() {
+  rm -rf --one-file-system "$1" 2>/dev/null || true
+  [ ! -e "$1" ]
+}
+
+# What is left at DIR and how to remove it, for a message.
+how_to_remove() {
+  local dir=$1 mounted
+  mounted=$(mounts_below "$dir" | wc -l)
+  if [ "$mounted" -gt 0 ]; then
+    echo "$dir, with $mounted mounts at or below it (see 'grep $dir /proc/self/mountinfo'):" \
+      "unmount them, the deepest first, then remove it with 'rm -rf --one-file-system $dir'"
+  else
+    echo "$dir: remove it with 'rm -rf --one-file-system $dir'"
+  fi
+}
+
+# Roots, bases and partial tarballs of earlier runs that were killed, and those of older versions
+# of this script, which mounted into the machine's own namespace and may have left mounts and
+# processes behind. Called with the cache's lock held, so none of them is in use.
+clear_leftovers() {
+  local left ended unmounted
+  for left in "$cache"/run-* "$cache"/root-* "$cache"/debootstrap-* "$cache"/*.tar.new; do
+    [ -e "$left" ] || [ -L "$left" ] || continue
+    ended=$(end_processes_in "$left")
+    unmounted=$(unmount_below "$left")
+    if remove_tree "$left"; then
+      note "removed $left, left by an earlier run" \
+        "(processes ended: $ended, mounts unmounted: $unmounted)"
+    else
+      note "cannot remove what an earlier run left: $(how_to_remove "$left")"
+      exit 1
+    fi
+  done
+}
+
+# True once the process PID has ended (a zombie not yet waited for counts as ended).
+ended() {
+  local state=""
+  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 0
+  [ "$state" = Z ] || [ "$state" = X ]
+}
+
+# --- Outside: the lock, the namespace and the clean-up ------------------------------------------
+
+namespace="" # the process that holds the run's namespace (unshare), while it runs
+run=""       # the run's folder in the cache
+interrupted=""
+
+# Asks the run inside to stop (its first process ends the others), and kills the namespace if it
+# has not ended in time.
+stop_namespace() {
+  local init="" waited
+  read -r init _ 2>/dev/null <"/proc/$namespace/task/$namespace/children" || true
+  if [ -n "$init" ]; then
+    kill -TERM "$init" 2>/dev/null || true
+  else
+    kill -KILL "$namespace" 2>/dev/null || true # not forked yet: its child dies with it
+  fi
+  for ((waited = 0; waited < 150; waited++)); do
+    ended "$namespace" && return 0
+    sleep 0.1
+  done
+  note "the run did not end within 15 s of TERM; killed"
+  [ -z "$init" ] || kill -KILL "$init" 2>/dev/null || true
+  kill -KILL "$namespace" 2>/dev/null || true
+}
+
+finish() {
+  local status=$?
+  trap '' INT TERM HUP # the clean-up is not cut short, whatever comes
+  trap - EXIT
+  if [ -n "$namespace" ]; then
+    ended "$namespace" || stop_namespace
+    wait "$namespace" 2>/dev/null || true
+  fi
+  local outcome=""
+  if [ -n "$interrupted" ]; then
+    outcome="interrupted ($interrupted)"
+  elif [ "$status" -eq 137 ]; then
+    outcome="killed"
+  elif [ "$status" -ne 0 ]; then
+    outcome="failed"
+  fi
+  if [ -n "$run" ] && [ -e "$run" ]; then
+    # Nothing of the run is mounted here: its mounts lived in its namespace.
+    unmount_below "$run" >/dev/null
+    if remove_tree "$run"; then
+      [ -z "$outcome" ] || note "$release: $outcome; removed $run"
+    else
+      note "$release: ${outcome:-passed}; left $(how_to_remove "$run")"
+    fi
+  elif [ -n "$outcome" ]; then
+    note "$release: $outcome"
   fi
   exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
-mount_in_root() { # mount_in_root TARGET ARGS...
-  local target=$root/$1
-  shift
-  [ -e "$target" ] || mkdir -p "$target"
-  mount "$@" "$target"
-  mounts+=("$target")
+stop() { # stop SIGNAL
+  trap '' INT TERM HUP
+  interrupted=$1
+  case $1 in
+    INT) exit 130 ;;
+    HUP) exit 129 ;;
+    *) exit 143 ;;
+  esac
 }
 
-packages_needed
-# The archive as apt is set up to reach it here: the first source that serves Debian's main
-# suites. Its Release files may be a snapshot's, expired by this machine's clock.
-mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
+outside() {
+  release=${1:-}
+  case $release in
+    bookworm | trixie | sid) ;;
+    *) echo "usage: $0 bookworm|trixie|sid" >&2; exit 2 ;;
+  esac
+  [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap and chroot)" >&2; exit 2; }
+  cache=${QUORVEL_ROOT_CACHE:-/var/cache/quorvel-roots}
+  mkdir -p "$cache"
+  cache=$(cd "$cache" && pwd -P) # as the mount table names it
+  # Held by every process of the run, so that it is free only once all of them have ended.
+  exec 9>>"$cache/lock"
+  if ! flock -n 9; then
+    note "another run is using $cache (it holds $cache/lock): wait for it to end," \
+      "or give this one a cache folder of its own in QUORVEL_ROOT_CACHE"
+    exit 1
+  fi
+  clear_leftovers
+  mkdir -p "$cache/apt-$release"
+  trap finish EXIT
+  trap 'stop INT' INT
+  trap 'stop TERM' TERM
+  trap 'stop HUP' HUP
+  run=$(mktemp -d "$cache/run-$release.XXXXXX")
+  chmod 0755 "$run" # apt downloads as its own user, which must reach the root's folders
+
+  # The namespace ends when this script does: unshare gets SIGKILL when its parent dies, and
+  # its child, the first process inside, when unshare does; the kernel then ends every other
+  # process inside. A background job would ignore INT; the run inside takes it as a terminal
+  # gives it.
+  env --default-signal=INT,QUIT setpriv --pdeathsig KILL \
+    unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
+    bash "$script" --inside "$release" "$run" &
+  namespace=$!
+  local status=0
+  wait "$namespace" || status=$?
+  namespace=""
+  return "$status"
+}
+
+# --- Inside: pid 1 of the run's namespace ---------------------------------------------------------
+
+# Ends every other process of the namespace, giving them five seconds for TERM; what is left
+# ends with this process, by the kernel's SIGKILL.
+halt() { # halt SIGNAL
+  trap '' INT TERM HUP
+  kill -TERM -1 2>/dev/null || true
+  local waited
+  for ((waited = 0; waited < 50; waited++)); do
+    kill -0 -1 2>/dev/null || break
+    sleep 0.1
+  done
+  case $1 in
+    INT) exit 130 ;;
+    HUP) exit 129 ;;
+    *) exit 143 ;;
+  esac
+}
+
+# Runs a command in the background and waits for it, so that a signal acts at once. The command
+# takes INT as from a terminal, which a background job would ignore.
+step() {
+  env --default-signal=INT,QUIT "$@" &
+  wait "$!"
+}
+
+# Explains why a step failed, from its log: a full disk by name, else the log's end.
+explain() { # explain WHAT LOG
+  if grep -q 'No space left on device' "$2" 2>/dev/null; then
+    note "$1 failed: the disk holding $cache is full" \
+      "($(df -h --output=avail "$cache" | tail -n 1 | tr -d ' ') free)"
+  else
+    note "$1 failed:"
+    tail -n 20 "$2" >&2
+  fi
+}
+
+packages_needed() {
+  step apt-get update -qq 2>/dev/null || true
+  command -v debootstrap >/dev/null || step apt-get install -y -qq debootstrap >/dev/null
+}
+
+make_root_tarball() {
+  local base=$run/base new=$run/$release.tar
+  mkdir -m 0755 "$base"
+  echo "Making a $release root from $mirror"
+  # The keyring of the machine knows the current releases; unstable is signed with them too.
+  if ! step debootstrap --variant=minbase --include=git,ca-certificates,sudo \
+    "$release" "$base" "$mirror" >"$logs/debootstrap.log" 2>&1; then
+    explain debootstrap "$logs/debootstrap.log"
+    return 1
+  fi
+  echo "deb $mirror $release main" >"$base/etc/apt/sources.list"
+  rm -f "$base/etc/apt/sources.list.d/"*
+  printf 'Acquire::Check-Valid-Until "false";\nAcquire::Retries "3";\n' \
+    >"$base/etc/apt/apt.conf.d/90snapshot-mirror"
+  # Downloaded packages stay in the cache bind-mounted here, for the next run.
+  rm -f "$base/etc/apt/apt.conf.d/docker-clean"
+  if ! step tar -C "$base" -cf "$new" . 2>"$logs/tar.log" ||
+    ! step tar -tf "$new" >/dev/null 2>"$logs/tar.log"; then
+    explain "packing the $release root" "$logs/tar.log"
+    return 1
+  fi
+  mv "$new" "$tarball"
+  unmount_below "$base" >/dev/null
+  remove_tree "$base" || true # else removed with the run's folder
+}
+
+# A /dev of the root's own: the few nodes programs open by name, a pty instance of its own with
+# ptmx as its link, and shared memory.
+make_dev() {
+  local dev=$1 node
+  mount -t tmpfs -o mode=0755,nosuid,size=1m tmpfs "$dev"
+  for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
+    IFS=: read -r name major minor <<<"$node"
+    mknod -m 0666 "$dev/$name" c "$major" "$minor"
+  done
+  mkdir "$dev/pts" "$dev/shm"
+  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$dev/pts"
+  ln -s pts/ptmx "$dev/ptmx"
+  mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$dev/shm"
+  ln -s /proc/self/fd "$dev/fd"
+  ln -s /proc/self/fd/0 "$dev/stdin"
+  ln -s /proc/self/fd/1 "$dev/stdout"
+  ln -s /proc/self/fd/2 "$dev/stderr"
+}
+
+inside() {
+  release=$1
+  run=$2
+  cache=$(dirname "$run")
+  tarball=$cache/$release.tar
+  trap 'halt INT' INT
+  trap 'halt TERM' TERM
+  trap 'halt HUP' HUP
+  # The logs in memory, so that they still take the error when the disk is full.
+  logs=$run/logs
+  mkdir "$logs"
+  mount -t tmpfs -o size=16m tmpfs "$logs"
+
+  packages_needed
+  # The archive as apt is set up to reach it here: the first source that serves Debian's main
+  # suites. Its Release files may be a snapshot's, expired by this machine's clock.
+  mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
     grep -v -- '-security/' | grep '/debian/$' | head -n 1 || true)
-mirror=${mirror:-http://deb.debian.org/debian/}
-[ -f "$tarball" ] || make_root_tarball
+  mirror=${mirror:-http://deb.debian.org/debian/}
+  if [ -f "$tarball" ] && ! step tar -tf "$tarball" >/dev/null 2>"$logs/tar.log"; then
+    mv -f "$tarball" "$tarball.bad"
+    note "the cached $tarball is damaged ($(head -n 1 "$logs/tar.log")):" \
+      "set aside as $tarball.bad; making a new one"
+  fi
+  [ -f "$tarball" ] || make_root_tarball
 
-root=$(mktemp -d "$cache/root-$release.XXXXXX")
-chmod 0755 "$root" # apt downloads as its own user, which must reach the root's folders
-tar -C "$root" -xf "$tarball"
-# The root is a mount point of its own, as a machine's root is: tools that make a mount
-# namespace of the system (autopkgtest's throwaway root, for one) need that.
-mount_in_root . --bind "$root"
-mount_in_root proc -t proc proc
-mount_in_root sys --rbind /sys
-mount --make-rslave "$root/sys"
-mount_in_root dev --bind /dev
-mount_in_root dev/pts -t devpts -o newinstance,ptmxmode=0666 devpts
-mount_in_root dev/ptmx --bind "$root/dev/pts/ptmx"
-mount_in_root dev/shm -t tmpfs -o mode=1777 tmpfs
-mount_in_root run -t tmpfs -o mode=0755 tmpfs
-mount_in_root tmp -t tmpfs -o mode=1777 tmpfs
-mount_in_root var/cache/apt/archives --bind "$cache/apt-$release"
-cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+  local root=$run/root
+  mkdir -m 0755 "$root"
+  if ! step tar -C "$root" -xf "$tarball" 2>"$logs/tar.log"; then
+    explain "unpacking $tarball" "$logs/tar.log"
+    exit 1
+  fi
+  # The root is a mount point of its own, as a machine's root is: tools that make a mount
+  # namespace of the system (autopkgtest's throwaway root, for one) need that.
+  mount --bind "$root" "$root"
+  mount -t proc proc "$root/proc"
+  mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
+  make_dev "$root/dev"
+  mount -t tmpfs -o mode=0755 tmpfs "$root/run"
+  mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
+  mkdir -p "$root/var/cache/apt/archives"
+  mount --bind "$cache/apt-$release" "$root/var/cache/apt/archives"
+  cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
-# The tree as a fresh clone has it: what is committed and what is new but not ignored.
-scripts/clean-copy.sh "$project" "$root/src/quorvel"
-git -C "$root/src/quorvel" init -q && git -C "$root/src/quorvel" add -A &&
-  git -C "$root/src/quorvel" -c user.name=test -c user.email=test@localhost \
+  # The tree as a fresh clone has it: what is committed and what is new but not ignored.
+  step scripts/clean-copy.sh "$project" "$root/src/quorvel"
+  git -C "$root/src/quorvel" init -q && git -C "$root/src/quorvel" add -A &&
+    git -C "$root/src/quorvel" -c user.name=test -c user.email=test@localhost \
       commit -q -m "tree under test"
 
-echo "Testing on $release"
-start=$SECONDS
-chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  echo "Testing on $release"
+  local start=$SECONDS status=0
+  step chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI="${CI:-}" TERM=dumb /bin/bash -euo pipefail -c '
-  cd /src/quorvel
-  ./test.sh
-  echo "== $(date +%T) the Debian package, with its tests"
-  export DEBIAN_FRONTEND=noninteractive
-  apt-get build-dep -y -qq ./ >/dev/null
-  dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || { tail -n 60 /tmp/package.log; exit 1; }
-  grep -E "tests passed|tests failed" /tmp/package.log || true
-  echo "== lintian"
-  lintian --pedantic --fail-on error,warning ../quorvel_*.changes
-'
-echo "$release: passed in $((SECONDS - start)) s"
+    cd /src/quorvel
+    ./test.sh
+    echo "== $(date +%T) the Debian package, with its tests"
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get build-dep -y -qq ./ >/dev/null
+    dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || { tail -n 60 /tmp/package.log; exit 1; }
+    grep -E "tests passed|tests failed" /tmp/package.log || true
+    echo "== lintian"
+    lintian --pedantic --fail-on error,warning ../quorvel_*.changes
+  ' || status=$?
+  if [ "$status" -ne 0 ]; then
+    local free
+    free=$(df -B1M --output=avail "$cache" | tail -n 1 | tr -d ' ')
+    [ "$free" -ge 64 ] || note "the disk holding $cache is full ($free MB free)"
+    echo "$release: failed after $((SECONDS - start)) s"
+    exit "$status"
+  fi
+  echo "$release: passed in $((SECONDS - start)) s"
+}
+
+if [ "${1:-}" = --inside ]; then
+  inside "$2" "$3"
+else
+  outside "$@"
+fi

@@ -5,7 +5,9 @@
 # the real game on it, and reading its window back: the title, and the cards from a screenshot.
 # The Wayland script starts its compositor and the game itself and uses the rest.
 #
-# Everything started here is stopped by process id when the sourcing script exits.
+# Everything started here is stopped by process id when the sourcing script exits, INT, TERM and
+# HUP among the ways; the clean-up ignores further signals, so that a second Ctrl-C leaves nothing
+# running (the session bus, a background job, ignores INT itself).
 
 export LC_ALL=C.UTF-8 # xprop prints the title's ★ and × as UTF-8 only under a UTF-8 locale
 unset WAYLAND_DISPLAY
@@ -18,9 +20,11 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 export HOME=$work/home
 mkdir -m 700 "$HOME"
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
-# Their runtime folder: private, as a desktop session's is.
+# Their runtime folder: private, as a desktop session's is, for the session's bus and the
+# accessibility bus it starts as much as for the game.
 runtime=$work/runtime
 mkdir -m 700 "$runtime"
+export XDG_RUNTIME_DIR=$runtime
 started=()  # process ids, in the order started
 game_pid="" # the game's, while it runs
 win=""      # the game's window
@@ -47,9 +51,11 @@ fail() {
   exit 1
 }
 
-# Stops each process still running, the last started first, and removes the scratch folder.
+# Stops each process still running, the last started first, and removes the scratch folder,
+# whatever signals come meanwhile.
 stop_all() {
   local status=$? i pid waited
+  trap '' INT TERM HUP
   trap - EXIT
   for ((i = ${#started[@]} - 1; i >= 0; i--)); do
     pid=${started[i]}
@@ -65,6 +71,9 @@ stop_all() {
   exit "$status"
 }
 trap stop_all EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 
 # True once a child has ended (a zombie that is not yet waited for counts as ended).
 has_exited() {
@@ -146,7 +155,7 @@ window_manager_ready() {
 
 # start_game BINARY [ARGUMENTS...]: starts the game and waits for its window, managed and focused.
 start_game() {
-  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$runtime" "$@" >"$work/game.log" 2>&1 &
+  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   started+=("$game_pid")
   poll 15 "the game's window" find_window

@@ -3,15 +3,50 @@
 # SPDX-License-Identifier: MIT
 # Runs the package's own tests (debian/tests) against the built package, as Debian's CI does,
 # with autopkgtest's chroot runner in a throwaway root: this machine's system seen through an
-# overlay whose changes stay in memory, in a mount namespace of its own, so that installing the
-# package and what its tests need leaves the machine as it was. Needs root.
+# overlay whose changes stay in memory, in a mount and process namespace of its own, so that
+# installing the package and what its tests need leaves the machine as it was. Needs root.
 # autopkgtest.sh SOURCE DEB OUT.
+#
+# What the namespace mounts never reaches the machine and goes with it; every process started in
+# it ends with it, and it ends with this script, by SIGKILL too. INT, TERM or HUP end the run
+# within seconds, with the scratch folder removed and the status of the signal (130 for a
+# Ctrl-C), not as a failed test; the clean-up ignores further signals. A killed run leaves at
+# most the empty scratch folder.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
     scratch=$(mktemp -d)
+    namespace=""
+    finish() {
+        local status=$? init="" waited
+        trap '' INT TERM HUP
+        trap - EXIT
+        if [ -n "$namespace" ]; then
+            # The first process inside ends the others, then itself; after ten seconds the
+            # namespace is killed, and the kernel ends whatever is left in it.
+            read -r init _ 2>/dev/null <"/proc/$namespace/task/$namespace/children" || true
+            kill -TERM "${init:-$namespace}" 2>/dev/null || true
+            for ((waited = 0; waited < 100; waited++)); do
+                kill -0 "$namespace" 2>/dev/null || break
+                sleep 0.1
+            done
+            kill -KILL "$namespace" 2>/dev/null || true
+            wait "$namespace" 2>/dev/null || true
+        fi
+        rmdir "$scratch" || true # what was mounted on it stayed in the namespace
+        exit "$status"
+    }
+    trap finish EXIT
+    trap 'exit 130' INT
+    trap 'exit 143' TERM
+    trap 'exit 129' HUP
+    # A background job would ignore INT; the run inside takes it as a terminal gives it.
+    env --default-signal=INT,QUIT setpriv --pdeathsig KILL \
+        unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
+        bash "$0" --inside "$scratch" "$@" &
+    namespace=$!
     status=0
-    unshare --mount --propagation private bash "$0" --inside "$scratch" "$@" || status=$?
-    rmdir "$scratch"
+    wait "$namespace" || status=$?
+    namespace=""
     exit "$status"
 fi
 source "$(dirname "$0")/common.sh"
@@ -19,6 +54,22 @@ scratch=$2
 source_dir=$3
 deb=$4
 out=$5
+
+# Pid 1 of the namespace: a signal ends every other process in it, and the run, with its status.
+halt() {
+    trap '' INT TERM HUP
+    kill -TERM -1 2>/dev/null || true
+    local waited
+    for ((waited = 0; waited < 50; waited++)); do
+        kill -0 -1 2>/dev/null || break
+        sleep 0.1
+    done
+    echo "autopkgtest: interrupted" >&2
+    exit "$1"
+}
+trap 'halt 130' INT
+trap 'halt 143' TERM
+trap 'halt 129' HUP
 
 mount -t tmpfs -o size=2g tmpfs "$scratch"
 mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
@@ -31,7 +82,11 @@ for empty in tmp run; do
     mount -t tmpfs tmpfs "$root/$empty"
 done
 rm -rf "$out"
-if ! autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1; then
+# In the background, so that a signal acts at once; with INT as from a terminal, which a
+# background job would ignore. The temporary and runtime folders the suite gives its tests are
+# not there in the throwaway root, which has a /tmp of its own.
+env --default-signal=INT,QUIT -u TMPDIR -u XDG_RUNTIME_DIR autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
+if ! wait "$!"; then
     fail "autopkgtest: $(tail -n 40 "$out.log")"
 fi
 grep -E '^(starts-and-closes|desktop-files-validate) ' "$out/summary" ||

@@ -70,8 +70,10 @@ echo "$(basename "$deb"): Depends: $(field Depends); Recommends: $(field Recomme
 echo "$listing" | awk '$1 ~ /^-/ { print $3, $6 }'
 
 if command -v lintian >/dev/null; then
-    lintian --pedantic --fail-on error,warning "$out"/quorvel_"${version}"_"$arch".changes ||
-        fail "lintian reports errors or warnings"
+    # lintian leaves its databases in TMPDIR: a folder of the output's, made afresh with it.
+    mkdir "$out/lintian-tmp"
+    TMPDIR=$out/lintian-tmp lintian --pedantic --fail-on error,warning \
+        "$out"/quorvel_"${version}"_"$arch".changes || fail "lintian reports errors or warnings"
     echo "lintian --pedantic: no error, no warning"
 fi
 # The package's own tests (debian/tests), as Debian's CI runs them; the throwaway root they
