@@ -8,6 +8,7 @@
 #include <QMessageBox>
 
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ const LanguageCase languageCases[] = {
     {"CodesetAndModifierDropped", {{"LANG", "C"}, {"LC_ALL", "sr_RS.UTF-8@latin"}}, {"sr_RS"}},
     {"EmptyEntriesSkipped", {{"LANG", "he_IL"}, {"LANGUAGE", ":ar::he:"}}, {"ar", "he"}},
 };
+
+void PrintTo(const LanguageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class PlayerLanguage : public ::testing::TestWithParam<LanguageCase> {};
 
