@@ -60,14 +60,6 @@ protected:
         ASSERT_EQ(translations.Language(), "qaa");
     }
 
-    void Listen() {
-        auto* narration = dynamic_cast<TNarration*>(form->ActionWatcher);
-        ASSERT_NE(narration, nullptr);
-        narration->Announcer().OnAnnounce = [this](const std::string& said) {
-            heard.push_back(said);
-        };
-    }
-
     // What the player sees and a screen reader reads of the table now.
     void Look(const char* when) {
         SCOPED_TRACE(when);
@@ -98,7 +90,7 @@ const Hand rival{{{5, 4}, {3, 9}, {5, 1}, {7, 6}, {2, 5}}};
 // Played through to the next deal, one card a round and two at once, with every message heard.
 TEST_F(PseudoLanguage, AWholeGameSeenAndHeard) {
     Open(player, rival);
-    Listen();
+    ListenToNarration(heard);
     Look("at the start");
     Type('z');
     Type('c'); // another colour: raised and lowered at once

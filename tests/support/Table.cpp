@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "model/Card.h"
+#include "ui/Narration.h"
 
 TableTest::~TableTest() = default;
 
@@ -54,6 +55,14 @@ void TableTest::Type(char key) {
 
 void TableTest::PressEnter() {
     QTest::keyClick(Window(), Qt::Key_Return);
+}
+
+void TableTest::ListenToNarration(std::vector<std::string>& heard) {
+    auto* narration = dynamic_cast<TNarration*>(form->ActionWatcher);
+    ASSERT_NE(narration, nullptr);
+    narration->Announcer().OnAnnounce = [&heard](const std::string& said) {
+        heard.push_back(said);
+    };
 }
 
 TImage* TableTest::PlayerImage(int slot) const {

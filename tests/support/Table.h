@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "FreeComponent.h"
 #include "ScriptedRandom.h"
@@ -51,6 +52,8 @@ protected:
     void ClickOK();
     void Type(char key);
     void PressEnter();
+    // Keeps every message the window's narration tells a screen reader in `heard`.
+    void ListenToNarration(std::vector<std::string>& heard);
 
     TImage* PlayerImage(int slot) const;
     TImage* RivalImage(int slot) const;

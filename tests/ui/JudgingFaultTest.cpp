@@ -64,14 +64,6 @@ namespace {
 
 class JudgingFault : public TableTest {
 protected:
-    void Listen() {
-        auto* narration = dynamic_cast<TNarration*>(form->ActionWatcher);
-        ASSERT_NE(narration, nullptr);
-        narration->Announcer().OnAnnounce = [this](const std::string& said) {
-            heard.push_back(said);
-        };
-    }
-
     std::vector<std::string> heard;
 };
 
@@ -100,7 +92,7 @@ TEST_F(JudgingFault, EachStepThatFailsIsShownAndTheRoundIsToldAndScoredOnce) {
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);
         Open(player, rival);
-        Listen();
+        ListenToNarration(heard);
         Type('z');
         heard.clear();
         step.arm(random);
