@@ -145,7 +145,14 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
         parent = owner.Handle();
     }
     QWidget& window = *parent->window();
-    QWidget* const focus = window.focusWidget();
+    // Back where it was on the window; over another dialog, on that one's text, so that the keys
+    // go on with it (Enter closes it) rather than with the button that opened this one.
+    QWidget* focus = window.focusWidget();
+    if (auto* under = qobject_cast<QDialog*>(&window); under != nullptr) {
+        if (auto* text = under->findChild<QTextBrowser*>(); text != nullptr) {
+            focus = text;
+        }
+    }
 
     auto* dialog = new QDialog(parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);

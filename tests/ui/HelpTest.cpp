@@ -186,7 +186,8 @@ TEST_F(HelpTest, AboutShowsTheVersionLicenceAndHome) {
         QTest::qWaitFor([howToPlay] { return QApplication::activeModalWidget() == howToPlay; }));
     ASSERT_TRUE(QTest::qWaitForWindowActive(howToPlay));
     QTest::qWait(20);
-    EXPECT_EQ(QApplication::focusWidget(), about);
+    EXPECT_EQ(QApplication::focusWidget(), howToPlay->findChild<QTextBrowser*>())
+        << "back on How to play's text, not on the button that opened About";
     QTest::keyClick(howToPlay->windowHandle(), Qt::Key_Escape);
     WaitClosed(howToPlay);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
