@@ -5,11 +5,10 @@
 
 #include <QLabel>
 #include <QPainter>
+#include <QPalette>
 #include <QTextLayout>
 
-#include <QPalette>
 #include <algorithm>
-
 #include <cmath>
 
 #include "AccessibleFaces.h"
