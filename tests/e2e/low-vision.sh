@@ -90,7 +90,9 @@ if [ "$mode" = on-screen ]; then
       [ "$fx,$fy" = 233,154 ] || fail "at scale 1 the window left its designed place: $seen"
     fi
     if [ "$scale" = QT_SCALE_FACTOR=2 ]; then
-      xdotool key F1
+      # F1 by its keycode on the PC keyboard Xvfb loads: xdotool's own look-up of the name in
+      # newer keyboard data finds it on a level that needs Alt, and sends Alt+F1.
+      xdotool key 67
       poll 10 "How to play" window_named "How to play"
       poll 10 "How to play inside the free area" inside "$dialog"
       note "How to play: $seen"
