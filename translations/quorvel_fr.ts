@@ -320,22 +320,22 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>Space: %1</source>
         <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Espace : %1</translation>
+        <translation type="unfinished">Espace&#xa0;: %1</translation>
     </message>
     <message>
         <source>Enter: %1</source>
         <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Entrée : %1</translation>
+        <translation type="unfinished">Entrée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
         <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
-        <translation type="unfinished">Ctrl+plus, Ctrl+moins, Ctrl+0 : la table plus grande, plus petite, à sa taille réelle</translation>
+        <translation type="unfinished">Ctrl+plus, Ctrl+moins, Ctrl+0&#xa0;: la table plus grande, plus petite, à sa taille réelle</translation>
     </message>
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">Sous « %1 » dans le même menu, la table peut être agrandie jusqu’à trois fois sa taille ou, avec « %2 », grandir et rétrécir avec la fenêtre. La fenêtre ne dépasse jamais l’écran. Ces deux choix, comme les symboles de couleur, sont conservés pour la prochaine fois.</translation>
+        <translation type="unfinished">Sous «&#xa0;%1&#xa0;» dans le même menu, la table peut être agrandie jusqu’à trois fois sa taille ou, avec «&#xa0;%2&#xa0;», grandir et rétrécir avec la fenêtre. La fenêtre ne dépasse jamais l’écran. Ces deux choix, comme les symboles de couleur, sont conservés pour la prochaine fois.</translation>
     </message>
 </context>
 <context>

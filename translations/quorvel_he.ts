@@ -335,7 +335,7 @@ Report bugs at %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">תחת "%1" באותו תפריט אפשר להגדיל את השולחן עד פי שלושה מגודלו, או, עם "%2", לגרום לו לגדול ולקטון יחד עם החלון. החלון לעולם אינו גדל מעבר למסך. שתי הבחירות, וגם סימוני הצבע, נשמרות לפעם הבאה.</translation>
+        <translation type="unfinished">תחת &quot;%1&quot; באותו תפריט אפשר להגדיל את השולחן עד פי שלושה מגודלו, או, עם &quot;%2&quot;, לגרום לו לגדול ולקטון יחד עם החלון. החלון לעולם אינו גדל מעבר למסך. שתי הבחירות, וגם סימוני הצבע, נשמרות לפעם הבאה.</translation>
     </message>
 </context>
 <context>

@@ -335,7 +335,7 @@ Relate erros em %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">Em "%1", no mesmo menu, a mesa pode ficar maior, até três vezes o seu tamanho, ou, com "%2", crescer e diminuir com a janela. A janela nunca fica maior que a tela. As duas escolhas, e as marcas de cor, ficam guardadas para a próxima vez.</translation>
+        <translation type="unfinished">Em &quot;%1&quot;, no mesmo menu, a mesa pode ficar maior, até três vezes o seu tamanho, ou, com &quot;%2&quot;, crescer e diminuir com a janela. A janela nunca fica maior que a tela. As duas escolhas, e as marcas de cor, ficam guardadas para a próxima vez.</translation>
     </message>
 </context>
 <context>
