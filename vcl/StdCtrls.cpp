@@ -50,26 +50,27 @@ private:
         const QFontMetricsF metrics(font());
         const QStringList lines = text().split(QLatin1Char('\n'));
         return std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
-            return Ascent(line) > metrics.ascent() || Descent(line) > metrics.descent();
+            const Extent extent = ExtentOf(line);
+            return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
         });
     }
 
-    QTextLine Laid(QTextLayout& layout) const {
+    struct Extent {
+        qreal ascent;
+        qreal descent;
+    };
+
+    // How far a line of the text reaches above and below its baseline, fallback fonts included:
+    // one layout of the line tells both.
+    Extent ExtentOf(const QString& line) const {
+        QTextLayout layout(line, font());
         layout.beginLayout();
-        QTextLine line = layout.createLine();
+        const QTextLine laid = layout.createLine();
         layout.endLayout();
-        return line;
+        return {laid.ascent(), laid.descent()};
     }
 
-    qreal Ascent(const QString& line) const {
-        QTextLayout layout(line, font());
-        return Laid(layout).ascent();
-    }
-
-    qreal Descent(const QString& line) const {
-        QTextLayout layout(line, font());
-        return Laid(layout).descent();
-    }
+    qreal Ascent(const QString& line) const { return ExtentOf(line).ascent; }
 };
 
 QLabel& AsLabel(QWidget* widget) {
