@@ -432,13 +432,15 @@ bool PermissionsBind() {
 
 // Runs one test of this program again as the unprivileged user nobody, from a copy in a folder
 // of that user's own (the build tree may lie where nobody cannot reach), which is also its
-// temporary and home folder.
+// temporary and home folder, and is removed after.
 testing::AssertionResult PassesAsNobody(const std::string& test) {
     const passwd* nobody = getpwnam("nobody");
     if (nobody == nullptr) {
         return testing::AssertionFailure() << "no user nobody to run the permission cases as";
     }
-    const QTemporaryDir home;
+    // In the system's shared temporary folder, which every user can reach: the suite's own
+    // temporary folder may lie in a build tree that nobody cannot.
+    const QTemporaryDir home(QStringLiteral("/tmp/quorvel-nobody-XXXXXX"));
     const QString program = home.filePath(QStringLiteral("settings-test"));
     if (!QFile::copy(QCoreApplication::applicationFilePath(), program) ||
         chown(home.path().toLocal8Bit().constData(), nobody->pw_uid, nobody->pw_gid) != 0) {
