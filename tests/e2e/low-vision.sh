@@ -72,6 +72,13 @@ pixel() {
 # client_is WxH: the game's client area has that size (the window manager may take a moment).
 client_is() { geometry "$win" && [ "${w}x${h}" = "$1" ]; }
 
+# saved LINE: the settings file holds that line. The window follows a zoom before the choice is
+# written, so a test that sees the new size waits for the file too.
+saved() {
+  seen="saved: $(cat "$settings" 2>/dev/null)"
+  grep -qx "$1" "$settings" 2>/dev/null
+}
+
 open_menus() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
 # menus_ready COUNT: COUNT windows of the game are up (itself and its menus), and the newest has
 # taken the keyboard, which no window state tells.
@@ -119,7 +126,7 @@ start_game "$game"
 client_is 526x467 || fail "the window opened at $seen"
 xdotool key ctrl+plus
 poll 10 "the window at 125 %" client_is 658x584
-grep -qx 'Zoom=125' "$settings" || fail "saved: $(cat "$settings")"
+poll 10 "the zoom of 125 % saved" saved Zoom=125
 # A point of the centre label's strip that slot 2's card covers once it is lifted.
 lifted_x=$(((160 + 10) * 5 / 4)) lifted_y=$(((248 + 4) * 5 / 4))
 background=$(pixel "$lifted_x" "$lifted_y")
@@ -131,11 +138,12 @@ poll 10 "the zoomed card clicked to rise (a $card card over $background)" \
 note "125 %: a click on the zoomed card lifted it"
 xdotool key ctrl+plus
 poll 10 "the window at 150 %" client_is 789x701
+poll 10 "the zoom of 150 % saved" saved Zoom=150
 poll 10 "the window inside the free area at 150 %" inside "$win"
 xdotool key ctrl+plus # 200 % would not fit
 sleep 0.5
 client_is 789x701 || fail "Ctrl+plus took the window beyond the free area: $seen"
-grep -qx 'Zoom=150' "$settings" || fail "saved: $(cat "$settings")"
+saved Zoom=150 || fail "$seen"
 note "150 %, and no further: $seen"
 close_game
 
@@ -154,7 +162,7 @@ xdotool key Up Right
 menus_ready 3
 xdotool key Up Return
 poll 10 "the menus to close" eval '[ "$(open_menus)" -eq 1 ]'
-grep -qx 'FitToWindow=true' "$settings" || fail "saved: $(cat "$settings")"
+poll 10 "the fitting saved" saved FitToWindow=true
 xdotool key super+Up
 poll 10 "the window maximised" eval 'geometry "$win" && ((w > 1000))'
 # The table zoomed into the window, centred: the rival's first card begins where the fitted
