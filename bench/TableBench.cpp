@@ -10,9 +10,9 @@
 //                 loop).
 // CardFaceZoomed  TCard::Draw as CardFace, on a form zoomed to 200 %: the same drawing on a
 //                 picture of four times the pixels (146 x 210).
-// ClearFace       TCard::Draw as CardFace, with colour marks on: the card's image on the game's
+// MarkedFace      TCard::Draw as CardFace, with colour marks on: the card's image on the game's
 //                 window, whose setting is on.
-// ClearFaceFloor  The clear face painted straight onto a QImage with one QPainter: the fill, the
+// MarkedFaceFloor The marked face painted straight onto a QImage with one QPainter: the fill, the
 //                 light faces' outline, the centred number and a smoothed ten-cornered mark.
 // Round           A click on the player's first card in hand, OK, OK, each delivered through the
 //                 window as a user's click is (hit test, the game's handler, its card draws, label
@@ -120,12 +120,12 @@ void CardFaceZoomed(benchmark::State& state) {
 }
 BENCHMARK(CardFaceZoomed);
 
-void ClearFace(benchmark::State& state) {
+void MarkedFace(benchmark::State& state) {
     const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
     form->SetColourMarks(true);
     DrawFaces(state, form.get());
 }
-BENCHMARK(ClearFace);
+BENCHMARK(MarkedFace);
 
 // What the floors draw with: the palette's faces, inks from textColor, and the cards' font.
 struct FloorPens {
@@ -167,9 +167,9 @@ void CardFaceFloor(benchmark::State& state) {
 }
 BENCHMARK(CardFaceFloor);
 
-void ClearFaceFloor(benchmark::State& state) {
+void MarkedFaceFloor(benchmark::State& state) {
     QImage picture(cardWidth, cardHeight, QImage::Format_RGB32);
-    const FloorPens pens(ClearFaceTextColor);
+    const FloorPens pens(MarkedFaceTextColor);
     const QPolygon star({{14, 6},
                          {16, 12},
                          {22, 12},
@@ -198,7 +198,7 @@ void ClearFaceFloor(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(picture.constBits());
 }
-BENCHMARK(ClearFaceFloor);
+BENCHMARK(MarkedFaceFloor);
 
 // A shown game window with a fixed deal, driven by clicks through its window.
 class Table {

@@ -27,7 +27,7 @@ TColor CardTextColor(int colorIndex) {
     return colorIndex == 0 ? clWhite : clBlack;
 }
 
-TColor ClearFaceTextColor(int colorIndex) {
+TColor MarkedFaceTextColor(int colorIndex) {
     const TColor face = CardFaceColor(colorIndex);
     return face == clBlack || face == clBlue || face == clPurple ? clWhite : clBlack;
 }

@@ -12,6 +12,6 @@ TColor CardFaceColor(int colorIndex);
 const char* CardColorName(int colorIndex);
 // The colour of the number on a card's face: white on the black card, black on all others.
 TColor CardTextColor(int colorIndex);
-// The colour of the number on a clear face, the face with colour marks: white on the three dark
+// The colour of the number on a marked face, the face with colour marks: white on the three dark
 // faces (black, blue, purple), black on the others, so that it stands at 4.5:1 or more on each.
-TColor ClearFaceTextColor(int colorIndex);
+TColor MarkedFaceTextColor(int colorIndex);

@@ -65,11 +65,11 @@ TColor WindowColour(const TCard& card) {
 // Edges stand out at 3:1 or more.
 constexpr double edgeContrast = 3.0;
 
-// The outline of a clear face. A face that stands out from the window keeps the thin dark edge
+// The outline of a marked face. A face that stands out from the window keeps the thin dark edge
 // of the light faces (those with a black number). One that does not (the light faces on a light
 // window, the dark ones on a dark window) is outlined in a colour that stands out from both: its
 // number's colour where that does, else black or white, whichever stands out more.
-TColor ClearFaceOutline(TColor face, TColor ink, TColor window) {
+TColor MarkedFaceOutline(TColor face, TColor ink, TColor window) {
     if (ContrastRatio(face, window) >= edgeContrast) {
         return ink == clBlack ? clBlack : face;
     }
@@ -87,7 +87,7 @@ TColor ClearFaceOutline(TColor face, TColor ink, TColor window) {
 // A face is a solid block of the card's colour with its number centred in large type. It is
 // painted whole on every call, so a card never shows a stale picture.
 //
-// With colour marks on, the face is a clear one: the number is in a colour that stands out on
+// With colour marks on, the face is a marked one: the number is in a colour that stands out on
 // every face, the face has a one-pixel outline wherever its edge would not stand out against the
 // window (and the light faces always), and the mark of the card's colour stands in the top-left
 // corner, clear of the number, like a playing card's index. Everything is drawn in the picture's
@@ -104,11 +104,11 @@ void TCard::Draw() {
     const int h = Image->Height();
 
     TCanvas* canvas = Image->Canvas();
-    const bool clear = ShowsColourMarks(*this);
+    const bool marked = ShowsColourMarks(*this);
     const TColor face = CardFaceColor(ColorIndex);
-    const TColor ink = clear ? ClearFaceTextColor(ColorIndex) : CardTextColor(ColorIndex);
+    const TColor ink = marked ? MarkedFaceTextColor(ColorIndex) : CardTextColor(ColorIndex);
     canvas->Brush.Color = face;
-    canvas->Pen.Color = clear ? ClearFaceOutline(face, ink, WindowColour(*this)) : face;
+    canvas->Pen.Color = marked ? MarkedFaceOutline(face, ink, WindowColour(*this)) : face;
     canvas->Rectangle(0, 0, w, h);
 
     canvas->Font.Color = ink;
@@ -119,7 +119,7 @@ void TCard::Draw() {
     const int th = canvas->TextHeight(number);
     canvas->TextOut((w - tw) / 2, (h - th) / 2, number);
 
-    if (clear) {
+    if (marked) {
         DrawColourMark(*canvas, ColorIndex, ink, face, w / 12, w / 12, w * 2 / 9);
     }
 

@@ -5,7 +5,7 @@
 # card of the player's largest colour group lifted with the mouse, played with Enter, and the
 # rival's answer on the table. The window is taken with its title bar, which is the scoreboard.
 # Given a second output, it then turns the colour marks on through the context menu (Menu key,
-# Return) and takes the same round with the clear faces. Run by hand; not part of the test suite.
+# Return) and takes the same round with the colour marks. Run by hand; not part of the test suite.
 #
 # Usage: screenshot.sh PATH-OF-QUORVEL [OUTPUT.png [COLOUR-MARKS.png]]
 #   (default: docs/screenshot.png; the README's second picture is docs/screenshot-colour-marks.png)

@@ -136,7 +136,7 @@ TEST_F(HighDpiTable, FacesAreDrawnAtTheScreensFullResolution) {
 // pixels too: the heart's and the ring's slanting edges are soft within 2 x 2 blocks, which a
 // mark drawn at scale 1 and scaled up would not have, and a light face's outline is one logical
 // pixel, two device pixels, wide.
-TEST_F(HighDpiTable, ClearFacesAreDrawnAtTheScreensFullResolution) {
+TEST_F(HighDpiTable, MarkedFacesAreDrawnAtTheScreensFullResolution) {
     Open(player, rival);
     form->SetColourMarks(true);
     for (const int slot : {0, 1}) { // the red heart, the black ring

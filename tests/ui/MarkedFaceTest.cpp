@@ -22,7 +22,7 @@
 
 namespace {
 
-using ClearFaceTest = TableTest;
+using MarkedFaceTest = TableTest;
 
 QImage Face(const TImage* image) {
     return image->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
@@ -84,7 +84,7 @@ testing::AssertionResult SamePicture(const QImage& a, const QImage& b) {
 
 // With the marks off, every face of every colour and number is pixel for pixel the plain face
 // drawn with Qt alone, resting and lifted, and again after the marks were on for a while.
-TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsThePlainFace) {
+TEST_F(MarkedFaceTest, WithTheMarksOffEveryFaceIsThePlainFace) {
     for (int color = 0; color < 8; ++color) {
         SCOPED_TRACE("colour " + std::to_string(color));
         Hand mine;
@@ -115,13 +115,13 @@ TEST_F(ClearFaceTest, WithTheMarksOffEveryFaceIsThePlainFace) {
     }
 }
 
-// A clear face read from its pixels.
-struct ClearFace {
+// A marked face read from its pixels.
+struct MarkedFace {
     QImage picture;
     QRgb face = 0; // the face's own colour, inside, away from mark and number
     QRgb ink = 0;  // the number's colour: the pixel that stands out most from the face
 
-    explicit ClearFace(QImage image) : picture(std::move(image)) {
+    explicit MarkedFace(QImage image) : picture(std::move(image)) {
         face = picture.pixel(36, 95);
         double best = 0;
         for (int y = 30; y < 80; ++y) {
@@ -173,7 +173,7 @@ const struct {
 // With the marks on, each of the eight faces, read from its pixels: the number stands at 4.5:1
 // or more against the face, the face's edge at 3:1 or more against the window, and the mark, in
 // the number's colour, stands in the top-left corner with blank rows between it and the number.
-TEST_F(ClearFaceTest, EveryClearFaceReadsAtTheContrastsAsked) {
+TEST_F(MarkedFaceTest, EveryMarkedFaceReadsAtTheContrastsAsked) {
     const QRgb window = Rgb(clBtnFace);
     for (const auto& c : colours) {
         SCOPED_TRACE(c.name);
@@ -181,7 +181,7 @@ TEST_F(ClearFaceTest, EveryClearFaceReadsAtTheContrastsAsked) {
              {{{c.color, 2}, {c.color, 3}, {c.color, 5}, {c.color, 6}, {c.color, 9}}});
         form->SetColourMarks(true);
         for (int slot = 0; slot < 5; ++slot) {
-            const ClearFace face(Face(PlayerImage(slot)));
+            const MarkedFace face(Face(PlayerImage(slot)));
             EXPECT_EQ(face.face, Rgb(CardFaceColor(c.color)));
             EXPECT_GE(Contrast(face.ink, face.face), 4.5)
                 << "number " << qRed(face.ink) << "," << qGreen(face.ink) << "," << qBlue(face.ink);
@@ -206,15 +206,15 @@ TEST_F(ClearFaceTest, EveryClearFaceReadsAtTheContrastsAsked) {
 
 // The eight marks, one for each colour, differ from one another in their shape alone: taken by
 // the luminance of their pixels, any two differ in at least a fifth of the pixels either covers.
-TEST_F(ClearFaceTest, TheEightMarksDifferInShapeAlone) {
+TEST_F(MarkedFaceTest, TheEightMarksDifferInShapeAlone) {
     Open({{{0, 5}, {1, 5}, {2, 5}, {3, 5}, {4, 5}}}, {{{5, 5}, {6, 5}, {7, 5}, {7, 6}, {0, 6}}});
     form->SetColourMarks(true);
     std::array<std::array<bool, 28 * 28>, 8> marks;
     for (int slot = 0; slot < 5; ++slot) {
-        marks[slot] = ClearFace(Face(PlayerImage(slot))).Mark();
+        marks[slot] = MarkedFace(Face(PlayerImage(slot))).Mark();
     }
     for (int slot = 0; slot < 3; ++slot) {
-        marks[5 + slot] = ClearFace(Face(RivalImage(slot))).Mark();
+        marks[5 + slot] = MarkedFace(Face(RivalImage(slot))).Mark();
     }
     for (int a = 0; a < 8; ++a) {
         const long covered = std::count(marks[a].begin(), marks[a].end(), true);
@@ -235,13 +235,13 @@ TEST_F(ClearFaceTest, TheEightMarksDifferInShapeAlone) {
 
 // The marks are part of the face: a lifted card, a played one and every card of a new deal show
 // them, and turning them off takes them from every face at once.
-TEST_F(ClearFaceTest, EveryRedrawKeepsTheMarks) {
+TEST_F(MarkedFaceTest, EveryRedrawKeepsTheMarks) {
     const Hand reds{{{4, 1}, {4, 2}, {2, 3}, {2, 4}, {6, 5}}};
     const Hand blues{{{1, 1}, {1, 1}, {1, 1}, {1, 1}, {1, 1}}};
     Open(reds, blues);
     form->SetColourMarks(true);
     const auto marked = [this](TImage* image) {
-        const ClearFace face(Face(image));
+        const MarkedFace face(Face(image));
         return face.Inked(7, 14) > 0.9 || face.Inked(14, 14) > 0.9;
     };
     for (int slot = 0; slot < 5; ++slot) {
