@@ -122,10 +122,10 @@ void TForm2::FormKeyDown(TObject* /*Sender*/, unsigned short& Key, TShiftState S
 }
 
 void TForm2::SetColourMarks(bool on) {
-    if (on == colourMarks_) {
+    if (on == ColourMarks()) {
         return;
     }
-    colourMarks_ = on;
+    StoreColourMarks(on);
     for (const TPlayer* hand : {Player, Rival}) {
         if (hand == nullptr) {
             continue;

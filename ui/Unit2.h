@@ -57,10 +57,9 @@ public:
     void FormKeyPress(TObject* Sender, char32_t& Key);
     void FormKeyDown(TObject* Sender, unsigned short& Key, TShiftState Shift);
 
-    // Colour marks on the faces, each card's colour also named by a shape (ui/CardFace.cpp): off
-    // unless the player or the command line asks for them.
-    bool ColourMarks() const { return colourMarks_; }
-    // Turns the marks on or off, redrawing the dealt cards at once; the table stays as it is.
+    // Turns the colour marks on the faces (each card's colour also named by a shape, drawn when
+    // the form's ColourMarks() asks for it) on or off, redrawing the dealt cards at once; the
+    // table stays as it is. Off unless the player or the command line asks for them.
     void SetColourMarks(bool on);
 
 private:
@@ -80,8 +79,6 @@ private:
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
-
-    bool colourMarks_ = false;
 };
 
 extern TForm2* Form2;

@@ -62,6 +62,9 @@ public:
     QRect ZoomedRect(int left, int top, int width, int height) const;
     // The pictures of large texts that the canvases of the form's images share.
     TTextPictures& TextPictures() { return textPictures_; }
+    // Whether the pictures on the form's images name each colour by a mark as well, for whoever
+    // draws them to read; off unless the form turns it on.
+    bool ColourMarks() const { return colourMarks_; }
     // With KeyPreview, OnKeyDown sees the function keys, which type no character, and OnKeyPress
     // every typed character, before the focused control does. A letter of another script than
     // Latin comes as the character its key types on the keyboard's Latin layout, as shortcuts
@@ -98,6 +101,8 @@ public:
 
 protected:
     void BeforeDestruction() override;
+    // For a form that offers colour marks; it redraws its pictures after a change.
+    void StoreColourMarks(bool on) { colourMarks_ = on; }
 
 private:
     friend class FormWindow;
@@ -122,6 +127,7 @@ private:
     TFont font_;
     bool hasFont_ = false;
     bool keyPreview_ = false;
+    bool colourMarks_ = false;
     bool placed_ = false; // put on its screen, just before it was first shown
     bool shown_ = false;
     bool destroyed_ = false;
