@@ -25,7 +25,7 @@
 #include "ActionWatch.h"
 #include "Buttons.h"
 #include "Controls.h"
-#include "KeyPreview.h"
+#include "FormInput.h"
 
 TApplication* Application = nullptr;
 
@@ -116,14 +116,14 @@ private:
 
 TForm::TForm(TComponent* Owner)
     : TComponent(Owner), window_(std::make_unique<FormWindow>(*this)),
-      keyPreviewFilter_(std::make_unique<KeyPreviewFilter>(*this)) {
-    QApplication::instance()->installEventFilter(keyPreviewFilter_.get());
+      inputRouter_(std::make_unique<FormInputRouter>(*this)) {
+    QApplication::instance()->installEventFilter(inputRouter_.get());
 }
 
 TForm::~TForm() {
     // Controls go first, while the client area that holds their widgets still exists.
     DestroyComponents();
-    QApplication::instance()->removeEventFilter(keyPreviewFilter_.get());
+    QApplication::instance()->removeEventFilter(inputRouter_.get());
 }
 
 std::string TForm::Caption() const {

@@ -17,7 +17,7 @@ class TActionWatcher;
 class TBitBtn;
 class TPopupMenu;
 class FormWindow;
-class KeyPreviewFilter;
+class FormInputRouter;
 
 // A top-level window. Its Caption is exactly the title bar's text. Controls sit at fixed
 // positions in its client area, which scrolls once the window is smaller than they need.
@@ -106,7 +106,7 @@ protected:
 
 private:
     friend class FormWindow;
-    friend class KeyPreviewFilter;
+    friend class FormInputRouter;
     void DoShow();
     void DoClose();
     // Places every control for the zoom in effect, which it first works out when fitting.
@@ -120,7 +120,7 @@ private:
     bool DoKeyPress(char32_t& key);
 
     std::unique_ptr<FormWindow> window_;
-    std::unique_ptr<KeyPreviewFilter> keyPreviewFilter_;
+    std::unique_ptr<FormInputRouter> inputRouter_;
     TBitBtn* defaultButton_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
     TColor color_ = clBtnFace;

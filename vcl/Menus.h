@@ -73,7 +73,7 @@ private:
 };
 
 // A toolkit menu that pops up over its form, which opens it for a right-click anywhere in the
-// window, the Menu key or Shift+F10 (see KeyPreview.cpp). Being the toolkit's own menu, it is
+// window, the Menu key or Shift+F10 (see FormInput.cpp). Being the toolkit's own menu, it is
 // read by screen readers and worked by the keys: arrows, Enter or space, Escape. It opens
 // without a message loop of its own: Popup returns at once, and the item's OnClick runs later,
 // from the application's loop.

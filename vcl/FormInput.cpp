@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
-// How a form's keys are routed. The filter watches the whole application, since a filter on the
-// form would not see the keys addressed to its children, and acts by these rules:
+// How a form's keys and context-menu requests are routed. The router is an event filter on the
+// whole application, since a filter on the form would not see the keys addressed to its
+// children, and acts by these rules:
 // - A key press counts once, where the form's own window sees it, before the window hands it to
 //   its focus widget. The focus widget and its parents see the same event again as it
 //   propagates, and a handler may move the focus on the way (a disabled button gives it back to
@@ -28,7 +29,7 @@
 //   besides the active layout: the form's letter keys then stay where they are on that layout,
 //   as desktop shortcuts do. Qt finds that character when it matches shortcuts: on the first
 //   Latin layout in the keyboard's list, unless a layout before that one types the character on
-//   another key (Hebrew's ';' is left of 1), which is then the character's key. So the filter
+//   another key (Hebrew's ';' is left of 1), which is then the character's key. So the router
 //   offers the printable ASCII characters, with and without Shift, as window shortcuts, enabled
 //   only while such a press is matched. Letters come in the case the key typed, or with Shift
 //   for a script without case. The press is consumed: it was the form's, whatever the handler
@@ -42,9 +43,9 @@
 //   request of their own for the Menu key: the key has already opened the menu, so that request
 //   is dropped.
 // - While a popup menu is open (this form's or any other), every key is the menu's: Qt hands it
-//   to the menu after the form's window has seen it, so the preview must not act on it too.
+//   to the menu after the form's window has seen it, so the router must not act on it too.
 
-#include "KeyPreview.h"
+#include "FormInput.h"
 
 #include <QApplication>
 #include <QChar>
@@ -149,7 +150,7 @@ QPoint KeyboardMenuPoint(const TForm& form) {
 
 } // namespace
 
-bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
+bool FormInputRouter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::ContextMenu) {
         return ContextMenu(watched, static_cast<const QContextMenuEvent&>(*event));
     }
@@ -162,7 +163,7 @@ bool KeyPreviewFilter::eventFilter(QObject* watched, QEvent* event) {
     return Key(watched, event);
 }
 
-void KeyPreviewFilter::ArmLatinKeys(const QKeyEvent& key) {
+void FormInputRouter::ArmLatinKeys(const QKeyEvent& key) {
     DisarmLatinKeys();
     constexpr auto chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
     const char32_t typed = TypedCharacter(key);
@@ -196,7 +197,7 @@ void KeyPreviewFilter::ArmLatinKeys(const QKeyEvent& key) {
     armedKey_ = key.key();
 }
 
-void KeyPreviewFilter::DisarmLatinKeys() {
+void FormInputRouter::DisarmLatinKeys() {
     if (!armed_) {
         return;
     }
@@ -206,7 +207,7 @@ void KeyPreviewFilter::DisarmLatinKeys() {
     }
 }
 
-void KeyPreviewFilter::LatinKey(QKeyCombination key) {
+void FormInputRouter::LatinKey(QKeyCombination key) {
     if (!armed_) {
         return;
     }
@@ -216,7 +217,7 @@ void KeyPreviewFilter::LatinKey(QKeyCombination key) {
     form_.DoKeyPress(typed);
 }
 
-bool KeyPreviewFilter::ContextMenu(QObject* watched, const QContextMenuEvent& event) {
+bool FormInputRouter::ContextMenu(QObject* watched, const QContextMenuEvent& event) {
     const auto* widget = qobject_cast<const QWidget*>(watched);
     if (form_.PopupMenu() == nullptr || widget == nullptr || widget->window() != form_.Handle()) {
         return false;
@@ -227,7 +228,7 @@ bool KeyPreviewFilter::ContextMenu(QObject* watched, const QContextMenuEvent& ev
     return true;
 }
 
-bool KeyPreviewFilter::Key(QObject* watched, QEvent* event) {
+bool FormInputRouter::Key(QObject* watched, QEvent* event) {
     const bool press = event->type() == QEvent::KeyPress;
     if ((!press && event->type() != QEvent::KeyRelease) || !IsAddressedToForm(watched)) {
         return false;
@@ -288,7 +289,7 @@ bool KeyPreviewFilter::Key(QObject* watched, QEvent* event) {
     return true;
 }
 
-bool KeyPreviewFilter::IsAddressedToForm(QObject* watched) const {
+bool FormInputRouter::IsAddressedToForm(QObject* watched) const {
     const QWindow* window = form_.Handle()->windowHandle();
     return window != nullptr && watched == window;
 }

@@ -14,12 +14,13 @@ class QKeyEvent;
 class QShortcut;
 class TForm;
 
-// Routes a form's keys: Enter to its default button, typed characters to its key preview, the
-// menu keys and right-clicks to its popup menu, and the keys these consumed away from the
-// focused control. KeyPreview.cpp states the rules.
-class KeyPreviewFilter : public QObject {
+// Routes a form's keys and context-menu requests: Enter to its default button, function keys and
+// typed characters to its key preview (a letter of another script as the character of its key on
+// the Latin layout), the menu keys and right-clicks to its popup menu, and the keys these
+// consumed away from the focused control. FormInput.cpp states the rules.
+class FormInputRouter : public QObject {
 public:
-    explicit KeyPreviewFilter(TForm& form) : form_(form) {}
+    explicit FormInputRouter(TForm& form) : form_(form) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
