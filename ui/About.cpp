@@ -3,11 +3,16 @@
 
 #include "ui/About.h"
 
-#include <string>
-
 #include "ProgramInfo.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Translations.h"
 
+#include <string>
+#include <vector>
+
+namespace {
+
+// The program's name and version, what it is, its licence and copyright, and its home.
 std::vector<TDialogSection> AboutText() {
     return {
         {std::string(programName) + " " + programVersion,
@@ -27,6 +32,8 @@ std::vector<TDialogSection> AboutText() {
           Format(Translate("About", "Report a bug: %1"), {programBugs})}},
     };
 }
+
+} // namespace
 
 std::string AboutTitle() {
     //: The title of the About window, and its button in How to play and item in the menu; %1 is

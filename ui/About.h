@@ -4,14 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "vcl/Dialogs.h"
 
 class TForm;
-
-// The program's name and version, what it is, its licence and copyright, and its home.
-std::vector<TDialogSection> AboutText();
 
 // The window's title, in the player's language.
 std::string AboutTitle();

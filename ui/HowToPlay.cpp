@@ -8,7 +8,11 @@
 #include "ui/About.h"
 #include "ui/ContextMenu.h"
 #include "vcl/Buttons.h"
+#include "vcl/Dialogs.h"
 #include "vcl/Translations.h"
+
+#include <string>
+#include <vector>
 
 // The words the help quotes (the centre's texts, OK, the menu's item, a caption) are put in from
 // where the window shows them, so that they read the same in every language.
@@ -29,8 +33,7 @@ std::string Line(const std::string& first, const std::vector<std::string>& more)
     return text;
 }
 
-} // namespace
-
+// The rules of a round and of a game, the scoreboard, the keys and where the settings are.
 std::vector<TDialogSection> HowToPlayText() {
     const std::string ok = BitBtnCaption(bkOK);
     return {
@@ -129,6 +132,8 @@ std::vector<TDialogSection> HowToPlayText() {
                  {ZoomCaption(), FitToWindowCaption()})}},
     };
 }
+
+} // namespace
 
 void ShowHowToPlay(TForm& owner) {
     ShowTextDialog(owner, HowToPlayTitle(), HowToPlayText(),

@@ -4,14 +4,8 @@
 #pragma once
 
 #include <string>
-#include <vector>
-
-#include "vcl/Dialogs.h"
 
 class TForm;
-
-// The rules of a round and of a game, the scoreboard, the keys and where the settings are.
-std::vector<TDialogSection> HowToPlayText();
 
 // The window's title, in the player's language.
 std::string HowToPlayTitle();

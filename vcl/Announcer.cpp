@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
-// Qt 6.8 and later send an announcement, which carries its own text to the screen reader. Qt 6.4
-// has none; there the announcer shows a notification, and a screen reader speaks its name. A
-// reader reads that name when it handles the event, which may be well after the event was sent,
-// and may keep it for an object it has seen before: so every message gets a notification object
-// of its own, released only after the reader has long had its turn.
+// Qt 6.8 and later send an announcement, which carries its own text to the screen reader. Earlier
+// versions have none; there the announcer shows a notification, and a screen reader speaks its
+// name. A reader reads that name when it handles the event, which may be well after the event was
+// sent, and may keep it for an object it has seen before: so every message gets a notification
+// object of its own, released only after the reader has long had its turn.
 
 #include "Announcer.h"
 

@@ -52,9 +52,6 @@ public:
     TNotifyEvent OnClick;
 
     QAction* Handle() const { return action_.get(); }
-    // The toolkit menu of the item's submenu, once its menu is made; none for an item without
-    // items.
-    QMenu* SubmenuHandle() const { return submenu_.get(); }
 
 private:
     friend class TPopupMenu;
