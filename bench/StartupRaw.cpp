@@ -7,8 +7,11 @@
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPixmap>
 #include <QPushButton>
 #include <QStringList>
 #include <QWidget>
@@ -17,7 +20,8 @@
 
 // The game's first frame drawn with plain Qt and none of the game: the window of the game's size
 // in its Gothic, five and five card faces with their numbers in the cards' serif, the centre label
-// at 43 pixels and the OK button. What the game costs beyond this is the game's own; what this
+// at 43 pixels and the OK button, disabled as at the start, with its check mark stroked as the
+// game strokes it. What the game costs beyond this is the game's own; what this
 // costs beyond the bare window is the toolkit's price of the fonts and the pictures.
 namespace {
 
@@ -48,6 +52,22 @@ constexpr int cardHeight = 105;
 
 // The game picks the largest serif whose cell fits half the card (52 pixels): 47 pixels here.
 constexpr int cardPixels = 47;
+
+// The check mark in the button's two states, at twice the pixels it is shown on.
+QPixmap Tick(const QColor& outline, const QColor& core) {
+    QPixmap pixmap(32, 32);
+    pixmap.setDevicePixelRatio(2.0);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QPainterPath tick;
+    tick.moveTo(2.0, 8.5);
+    tick.lineTo(6.0, 12.5);
+    tick.lineTo(14.0, 3.5);
+    painter.strokePath(tick, QPen(outline, 4.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.strokePath(tick, QPen(core, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    return pixmap;
+}
 
 class Table : public QWidget {
 protected:
@@ -86,6 +106,11 @@ int main(int argc, char** argv) {
     label->setFont(labelFont);
     auto* button = new QPushButton(QStringLiteral("OK"), &window);
     button->setGeometry(80, 396, 393, 33);
+    QIcon tick;
+    tick.addPixmap(Tick(QColor(0, 80, 0), QColor(0, 176, 0)), QIcon::Normal);
+    tick.addPixmap(Tick(QColor(128, 128, 128), QColor(240, 240, 240)), QIcon::Disabled);
+    button->setIcon(tick);
+    button->setEnabled(false);
     const FirstPaintProbe probe(window);
     window.show();
     return QApplication::exec();
