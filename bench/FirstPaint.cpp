@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <fstream>
 #include <string>
@@ -34,6 +35,13 @@ long PeakResidentKilobytes() {
         status.ignore(1 << 16, '\n');
     }
     return -1;
+}
+
+// The process's memory map with each mapping's resident size, for bench/memory.sh.
+void CopyMemoryMap(const char* path) {
+    std::ifstream map("/proc/self/smaps");
+    std::ofstream copy(path);
+    copy << map.rdbuf();
 }
 
 } // namespace
@@ -68,7 +76,11 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 void FirstPaintProbe::Report() {
     const long long at = Nanoseconds(CLOCK_MONOTONIC);
     const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
-    std::printf("first-frame %lld %lld %ld\n", at, cpu, PeakResidentKilobytes());
+    const long peak = PeakResidentKilobytes();
+    if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_MAP")) {
+        CopyMemoryMap(path);
+    }
+    std::printf("first-frame %lld %lld %ld\n", at, cpu, peak);
     std::fflush(stdout);
     QCoreApplication::quit();
 }

@@ -12,6 +12,8 @@ class QWidget;
 // widgets it lets that frame finish (every widget painted and the frame flushed to the window),
 // then prints one line on standard output and ends the event loop:
 //     first-frame <CLOCK_MONOTONIC ns> <CPU time of the process ns> <peak resident (VmHWM) kB>
+// With QUORVEL_FIRST_FRAME_MAP set, it first copies the process's memory map (/proc/self/smaps)
+// at that moment to the file it names.
 class FirstPaintProbe : public QObject {
 public:
     // The probe watches the whole application; window is the one whose frame counts.

@@ -1,21 +1,23 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
-// Runs the game's start-up harness and the bare Qt harness in turn, on the offscreen platform,
-// and compares their medians. Each run is timed from just before the fork to the moment the
-// harness reports its first frame (both read CLOCK_MONOTONIC, which is system-wide), so the
-// figure covers exec, dynamic linking, the toolkit's start, the window and its first paint.
-// The harness also reports its CPU time by then, which other processes on a busy machine
-// disturb less, and its peak resident memory (VmHWM). The order alternates game-bare,
-// bare-game, and each pair runs back to back, so that a drift of the machine falls on both.
-// Both read their configuration from a private folder, never the tester's: the game finds a
-// settings file there with the colour marks off, which it reads as every start with one does;
-// given "no-settings" after the number of runs, the folder stays empty, as on a first start.
+// Runs the game's start-up harness, the bare Qt harness and the raw-Qt frame in turn, on the
+// offscreen platform, and compares the game's medians with each of the other two. Each run is timed
+// from just before the fork to the moment the harness reports its first frame (both read
+// CLOCK_MONOTONIC, which is system-wide), so the figure covers exec, dynamic linking, the toolkit's
+// start, the window and its first paint. The harness also reports its CPU time by then, which other
+// processes on a busy machine disturb less, and its peak resident memory (VmHWM). The order rotates
+// (game, bare, raw; bare, raw, game; ...), and each triple runs back to back, so that a drift of
+// the machine falls on all. Both read their configuration from a private folder, never the
+// tester's: the game finds a settings file there with the colour marks off, which it reads as every
+// start with one does; given "no-settings" after the number of runs, the folder stays empty, as on
+// a first start.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -117,11 +119,11 @@ struct Series {
     double MedianOf(double Sample::*field) const { return Median(Values(field)); }
 };
 
-// The median over the back-to-back pairs of the game's figure over the bare one's.
-double PairedRatio(const Series& game, const Series& bare, double Sample::*field) {
+// The median over the back-to-back runs of the game's figure over a floor's.
+double PairedRatio(const Series& game, const Series& floor, double Sample::*field) {
     std::vector<double> ratios;
     for (std::size_t i = 0; i < game.samples.size(); ++i) {
-        ratios.push_back(game.samples[i].*field / bare.samples[i].*field);
+        ratios.push_back(game.samples[i].*field / floor.samples[i].*field);
     }
     return Median(ratios);
 }
@@ -168,36 +170,44 @@ int main(int argc, char** argv) {
         std::filesystem::read_symlink("/proc/self/exe").parent_path();
     Series game{"quorvel", (here / "startup-quorvel").string(), {}};
     Series bare{"bare Qt", (here / "startup-bare").string(), {}};
+    Series raw{"raw-Qt frame", (here / "startup-raw").string(), {}};
+    const std::array<Series*, 3> all{&game, &bare, &raw};
 
     // One uncounted run of each warms the page cache and fontconfig's caches.
-    if (!game.Run(false) || !bare.Run(false)) {
-        return 1;
-    }
-    for (int i = 0; i < runs; ++i) {
-        Series& first = i % 2 == 0 ? game : bare;
-        Series& second = i % 2 == 0 ? bare : game;
-        if (!first.Run(true) || !second.Run(true)) {
+    for (Series* series : all) {
+        if (!series->Run(false)) {
             return 1;
         }
     }
+    for (int i = 0; i < runs; ++i) {
+        for (std::size_t j = 0; j < all.size(); ++j) {
+            if (!all[(i + j) % all.size()]->Run(true)) {
+                return 1;
+            }
+        }
+    }
 
-    std::printf(
-        "start-up to the first frame, offscreen platform, %d runs of each, alternated, %s\n", runs,
-        withSettings ? "a settings file with the colour marks off" : "no settings file");
-    std::printf("%-22s %14s %14s %14s\n", "median", "wall ms", "CPU ms", "peak RSS kB");
-    for (const Series* series : {&game, &bare}) {
-        std::printf("%-22s %14.2f %14.2f %14.0f\n", series->name,
+    std::printf("start-up to the first frame, offscreen platform, %d runs of each, rotated, %s\n",
+                runs,
+                withSettings ? "a settings file with the colour marks off" : "no settings file");
+    std::printf("%-30s %12s %12s %12s\n", "median", "wall ms", "CPU ms", "peak RSS kB");
+    for (const Series* series : all) {
+        std::printf("%-30s %12.2f %12.2f %12.0f\n", series->name,
                     series->MedianOf(&Sample::wallMilliseconds),
                     series->MedianOf(&Sample::cpuMilliseconds),
                     series->MedianOf(&Sample::peakKilobytes));
     }
-    std::printf("%-22s %14.3f %14.3f %14.3f\n", "ratio of medians",
-                game.MedianOf(&Sample::wallMilliseconds) / bare.MedianOf(&Sample::wallMilliseconds),
-                game.MedianOf(&Sample::cpuMilliseconds) / bare.MedianOf(&Sample::cpuMilliseconds),
-                game.MedianOf(&Sample::peakKilobytes) / bare.MedianOf(&Sample::peakKilobytes));
-    std::printf("%-22s %14.3f %14.3f %14.3f\n", "median of pair ratios",
-                PairedRatio(game, bare, &Sample::wallMilliseconds),
-                PairedRatio(game, bare, &Sample::cpuMilliseconds),
-                PairedRatio(game, bare, &Sample::peakKilobytes));
+    for (const Series* floor : {&bare, &raw}) {
+        const std::string ratio = std::string("quorvel / ") + floor->name;
+        std::printf(
+            "%-30s %12.3f %12.3f %12.3f\n", (ratio + ", medians").c_str(),
+            game.MedianOf(&Sample::wallMilliseconds) / floor->MedianOf(&Sample::wallMilliseconds),
+            game.MedianOf(&Sample::cpuMilliseconds) / floor->MedianOf(&Sample::cpuMilliseconds),
+            game.MedianOf(&Sample::peakKilobytes) / floor->MedianOf(&Sample::peakKilobytes));
+        std::printf("%-30s %12.3f %12.3f %12.3f\n", (ratio + ", runs").c_str(),
+                    PairedRatio(game, *floor, &Sample::wallMilliseconds),
+                    PairedRatio(game, *floor, &Sample::cpuMilliseconds),
+                    PairedRatio(game, *floor, &Sample::peakKilobytes));
+    }
     return 0;
 }

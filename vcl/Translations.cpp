@@ -4,15 +4,18 @@
 #include "Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QString>
 #include <QTranslator>
 
-#include <filesystem>
+#include <unistd.h>
+
+#include <array>
 #include <string_view>
-#include <system_error>
 
 namespace {
 
@@ -138,15 +141,23 @@ void TTranslations::Install() const {
     }
 }
 
+// The paths are joined and tidied by the toolkit, whose code is paged in anyway: the standard
+// library's path code would be paged in for these two lines alone, some 60 kB of the start-up's
+// resident memory.
 std::vector<std::string> CatalogueFolders(const std::string& installedRelative) {
-    std::error_code error;
-    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error) {
+    std::array<char, 4096> program{};
+    const ssize_t length = readlink("/proc/self/exe", program.data(), program.size());
+    if (length <= 0 || static_cast<std::size_t>(length) >= program.size()) {
         return {};
     }
-    const std::filesystem::path folder = program.parent_path();
-    return {(folder / installedRelative).lexically_normal().string(),
-            (folder / ".." / "translations").lexically_normal().string()};
+    const QString folder =
+        QFileInfo(QFile::decodeName(QByteArray(program.data(), static_cast<qsizetype>(length))))
+            .path();
+    const auto tidied = [&folder](const QString& relative) {
+        return QDir::cleanPath(folder + QLatin1Char('/') + relative).toStdString();
+    };
+    return {tidied(QString::fromStdString(installedRelative)),
+            tidied(QStringLiteral("../translations"))};
 }
 
 std::string Translate(const char* context, const char* source, const char* comment, int n) {
