@@ -131,15 +131,27 @@ std::string TForm::Caption() const {
 }
 
 void TForm::SetCaption(const std::string& caption) {
+    const QString title = QString::fromStdString(caption);
+    if (title == window_->windowTitle()) {
+        return;
+    }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 and later tell a screen reader of every new title, which it speaks: the game's
+    // Qt 6.8 to 6.10 tell a screen reader of every new title, and Orca 48 speaks each: the
     // narration says each change of the scoreboard already, so the player would hear it twice.
-    // The reader reads the title afresh when asked for it.
+    // Orca 48 reads the title afresh when asked for it, so the toolkit's word is held back.
     const QAccessible::UpdateHandler toolkit = QAccessible::installUpdateHandler(IgnoreUpdate);
-    window_->setWindowTitle(QString::fromStdString(caption));
+    window_->setWindowTitle(title);
     QAccessible::installUpdateHandler(toolkit);
 #else
-    window_->setWindowTitle(QString::fromStdString(caption));
+    window_->setWindowTitle(title);
+#endif
+#if QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)
+    // Qt 6.11 tells nothing of a new title of a window whose role is a window (a plain widget
+    // window, a filler, still tells it), and Orca 51 reads the title from what it was told last:
+    // without this it would read the scoreboard of the window's activation. Orca 51 does not
+    // speak a new title that differs from the last by a mark or a number.
+    QAccessibleEvent event(window_.get(), QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&event);
 #endif
 }
 

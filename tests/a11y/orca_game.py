@@ -3,36 +3,71 @@
 """A whole game played by keys with Orca listening, and what Orca says of each step checked
 against the table as the accessible tree shows it: the lifted card, the rival's answer with the
 result and the score, the cleared round ("Ready" and the cards left) or GAME SET with the games
-won, and the new deal. The scoreboard is read once with Orca's title-bar command.
+won, and the new deal. The scoreboard is read once with Orca's title-bar command, as the title
+now is; flat review reads both rows of cards and its click lifts a card and puts it back.
 
 Usage: orca_game.py play WINDOW-ID ORCA-LOG EXPECTED   plays, writing what must be heard
        orca_game.py verify ORCA-LOG EXPECTED           after Orca has exited: everything was
-                                                       heard once, in order, and nothing else
+                                                       heard once, in order, and nothing else,
+                                                       the scoreboard only when asked
 """
 
 import re
 import subprocess
 import sys
+import time
 
 from quorvel_atspi import (Table, fail, listed, read_table, run, title, told_cleared,
                            told_dealt, told_judged, wait_for)
 
 SLOT_KEYS = "zxcvb"
 RESULTS = ("Win", "Lose", "Draw")
-UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\{'established")
+# An utterance of Orca's log; Orca 43 gives one of several voices as a list.
+UTTERANCE = re.compile(r"SPEECH OUTPUT: '(.*?)' ?\[?\{'established")
 # The shapes of the game's messages, which no other utterance of Orca's has.
 MESSAGE = re.compile(r"^(.+ (raised|lowered)\.|Rival plays .*|Ready\. .*|GAME SET.*|New deal\. .*)$")
+# The scoreboard, as the window's title reads.
+SCOREBOARD = re.compile(r"^Quorvel - .* Rival \S+")
+# Orca's echo of a key: its name or its character.
+ECHO = re.compile(r"^([a-z ]+|\W)$")
+# Marks what the test had Orca read of the scoreboard, among the messages it must say.
+READ = "read: "
+# Orca's flat-review keys of its desktop layout, by keycode: xdotool would reach the keypad's
+# digits through Num Lock. With Insert held, KP_Home goes to the top of the window.
+KP_INSERT, KP_HOME, KP_PAGE_UP, KP_DIVIDE = "90", "79", "81", "106"
 
 
-def orca_version():
-    out = subprocess.run(["orca", "--version"], capture_output=True, text=True, check=False).stdout
-    match = re.search(r"Orca version (\d+)(?:\.(\d+))?", out)
-    return (int(match.group(1)), int(match.group(2) or 0)) if match else (0, 0)
+def press(*keys):
+    """Presses keys as a person does, the first ones held down while the last goes down and up,
+    each held for a moment. Orca 51 runs a key's command after it has echoed the key: a release
+    that came in meanwhile (xdotool's taps are 12 ms long) makes flat review forget where it
+    was, and start again at the focus."""
+    chord = []
+    for key in keys:
+        chord += ["keydown", key, "sleep", "0.15"]
+    for key in reversed(keys):
+        chord += ["keyup", key]
+    subprocess.run(["xdotool", *chord], check=True)
 
 
 def spoken(path):
     with open(path, encoding="utf-8", errors="replace") as log:
         return log.read().splitlines()
+
+
+def utterances(path):
+    return [match.group(1) for match in map(UTTERANCE.search, spoken(path)) if match]
+
+
+def reads_row(said, row):
+    """Whether an utterance reads each card of a row, in order."""
+    at = 0
+    for card in row:
+        at = said.find(card.name, at)
+        if at < 0:
+            return False
+        at += len(card.name)
+    return True
 
 
 def notifications(path):
@@ -61,7 +96,7 @@ class Game:
     def step(self, key, what, changed, expected_from):
         """Presses a key, waits for the table to change, and for Orca to say what it must."""
         before = len(notifications(self.log))
-        subprocess.run(["xdotool", "key", key], check=True)
+        press(key)
         table = wait_for(what, lambda: (lambda t: t if changed(t) else None)(Table()))
         expected = expected_from(table)
         said = wait_for(f"Orca to speak after {what}",
@@ -82,19 +117,46 @@ class Game:
         """Orca's title-bar command (Insert+KP_Enter) reads the scoreboard, which the round
         has changed unless it was drawn."""
         caption = title(self.window)
-        expected = re.escape(caption)
-        if orca_version() >= (51,):
-            # Orca 51 reads the title it took when the window was activated, whatever the
-            # toolkit tells of later ones (a bare Qt window alike): any scoreboard will do there.
-            expected = r"Quorvel - \d+ You [★× ]* Rival \d+"
-        utterance = re.compile("SPEECH OUTPUT: '" + expected + "' ?{")
-        before = len(spoken(self.log))
-        subprocess.run(["xdotool", "keydown", "KP_Insert", "key", "KP_Enter", "keyup", "KP_Insert"],
-                       check=True)
+        before = len(utterances(self.log))
+        press("KP_Insert", "KP_Enter")
         wait_for(f"Orca to read the title '{caption}'",
-                 lambda: any(utterance.search(line) for line in spoken(self.log)[before:]),
-                 seconds=10)
+                 lambda: caption in utterances(self.log)[before:], seconds=10)
+        self.heard.append(READ + caption)
         print(f"a11y: title bar: {caption}")
+
+    def line_after(self, keys, what):
+        """Presses keys and returns what Orca says next, past its echo of the keys."""
+        before = len(utterances(self.log))
+        press(*keys)
+        said = wait_for(what, lambda: next(
+            (u for u in utterances(self.log)[before:] if not ECHO.match(u)), None), seconds=5)
+        if SCOREBOARD.match(said):
+            self.heard.append(READ + said)
+        return said
+
+    def flat_review(self, table):
+        """Orca's flat review goes from the top of the window (Insert+KP_Home) down line by line
+        (KP_Page_Up), reading the rival's row and then the player's, each card where it lies.
+        There its click (KP_Divide) lifts the player's first card, and a second click puts it
+        back, as mouse clicks do."""
+        lines = [self.line_after([KP_INSERT, KP_HOME], "Orca to read the window's top line")]
+        for whose, row in (("the rival's", table.rival), ("the player's", table.player)):
+            for _ in range(4):
+                if reads_row(lines[-1], row):
+                    break
+                lines.append(self.line_after([KP_PAGE_UP], f"Orca to read a line ({whose} row)"))
+            else:
+                fail(f"flat review did not reach {whose} row; it read: '" + "', '".join(lines) + "'")
+            print(f"a11y: flat review: {lines[-1]}")
+        face = Table.face(table.player[0])
+        table = self.step(KP_DIVIDE, "flat review's click on the first card",
+                          lambda t: t.player[0].description == "raised",
+                          lambda t: f"{face} raised.")
+        # Past Orca's double-press time, so that the second click is a click of its own.
+        time.sleep(0.6)
+        return self.step(KP_DIVIDE, "flat review's second click on the first card",
+                         lambda t: t.player[0].description == "in hand",
+                         lambda t: f"{face} lowered.")
 
     def typed_fast(self, table, count):
         """Types count slot keys 150 ms apart, as a fast typist does, without waiting for Orca,
@@ -136,6 +198,7 @@ class Game:
         rounds = 0
         while not table.label_text().startswith("GAME SET"):
             if rounds == 0:
+                table = self.flat_review(table)
                 table = self.typed_fast(table, 10)
             else:
                 slot = table.slots_in_hand()[0]
@@ -165,11 +228,20 @@ def main():
     else:
         with open(sys.argv[3], encoding="utf-8") as expected_file:
             expected = expected_file.read().splitlines()
+        messages = [line for line in expected if not line.startswith(READ)]
         heard = notifications(sys.argv[2])
-        if heard != expected:
+        if heard != messages:
             fail("Orca's notifications differ from the steps':\n  heard:    " +
-                 "\n            ".join(heard) + "\n  expected: " + "\n            ".join(expected))
-        print(f"a11y: Orca said each of the {len(expected)} steps once, and nothing else")
+                 "\n            ".join(heard) + "\n  expected: " + "\n            ".join(messages))
+        # The score is said once a round, by the narration: Orca reads the scoreboard when the
+        # window first shows (with its role on Orca 43 and 48) and when asked, never by itself.
+        asked = [line[len(READ):] for line in expected if line.startswith(READ)]
+        boards = [said for said in utterances(sys.argv[2]) if SCOREBOARD.match(said)]
+        if boards[1:] != asked:
+            fail("Orca read the scoreboard other than when asked:\n  heard:    " +
+                 "\n            ".join(boards) + "\n  asked for: " + "\n             ".join(asked))
+        print(f"a11y: Orca said each of the {len(messages)} steps once, and nothing else; it read"
+              f" the scoreboard when asked ({len(asked)} times), and at the start alone besides")
 
 
 run(main)

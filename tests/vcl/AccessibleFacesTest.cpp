@@ -35,6 +35,18 @@ void Press(const TControl* control) {
     Accessible(control)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 }
 
+// The objects whose name changes reached the screen-reader bridge while recording.
+std::vector<QObject*>& Renamed() {
+    static std::vector<QObject*> renamed;
+    return renamed;
+}
+
+void RecordRenaming(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::NameChanged) {
+        Renamed().push_back(event->object());
+    }
+}
+
 // A shown form with a clickable image beside one without a handler, a label and an OK button.
 class AccessibleFormTest : public ::testing::Test {
 protected:
@@ -89,6 +101,26 @@ TEST_F(AccessibleFormTest, TheWindowIsAFrameNamedByTheCaption) {
     QTest::qWait(0);
     EXPECT_EQ(frame->childCount(), 3);
     EXPECT_EQ(frame->indexOfChild(frame->child(2)), 2);
+}
+
+// A new caption reaches a screen reader as the reader of each version needs: Orca 51 (with Qt
+// 6.11) reads the title it was last told, and Qt 6.11 no longer tells it for a window, so the
+// form tells it once; Orca 48 (with Qt 6.8) reads the title afresh and speaks every new one on
+// top of the narration's score, so there it goes untold; Qt 6.4 tells nothing. An unchanged
+// caption is not told.
+TEST_F(AccessibleFormTest, ANewCaptionIsToldOnlyWhereTheReaderNeedsIt) {
+    QAccessible::setActive(true);
+    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(RecordRenaming);
+    Renamed().clear();
+    form->SetCaption("Scores - 1 ★");
+    form->SetCaption("Scores - 1 ★");
+    QAccessible::installUpdateHandler(bridge);
+    QAccessible::setActive(false);
+    std::vector<QObject*> told;
+    if (QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)) {
+        told.push_back(form->Handle());
+    }
+    EXPECT_EQ(Renamed(), told);
 }
 
 TEST_F(AccessibleFormTest, AnImageWithAClickHandlerIsPressedLikeAClick) {
