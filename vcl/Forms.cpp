@@ -136,9 +136,9 @@ void TForm::SetCaption(const std::string& caption) {
         return;
     }
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Qt 6.8 to 6.10 tell a screen reader of every new title, and Orca 48 speaks each: the
-    // narration says each change of the scoreboard already, so the player would hear it twice.
-    // Orca 48 reads the title afresh when asked for it, so the toolkit's word is held back.
+    // Qt 6.8 tells a screen reader of every new title, and Orca 48 speaks each: the narration
+    // says each change of the scoreboard already, so the player would hear it twice. Orca 48
+    // reads the title afresh when asked for it, so the toolkit's word is held back.
     const QAccessible::UpdateHandler toolkit = QAccessible::installUpdateHandler(IgnoreUpdate);
     window_->setWindowTitle(title);
     QAccessible::installUpdateHandler(toolkit);
