@@ -3,12 +3,12 @@
 
 #include "ui/About.h"
 
+#include <string>
+#include <vector>
+
 #include "ProgramInfo.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Translations.h"
-
-#include <string>
-#include <vector>
 
 namespace {
 

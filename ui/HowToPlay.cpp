@@ -3,6 +3,9 @@
 
 #include "ui/HowToPlay.h"
 
+#include <string>
+#include <vector>
+
 #include "table/Scoreboard.h"
 #include "table/TableTexts.h"
 #include "ui/About.h"
@@ -10,9 +13,6 @@
 #include "vcl/Buttons.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Translations.h"
-
-#include <string>
-#include <vector>
 
 // The words the help quotes (the centre's texts, OK, the menu's item, a caption) are put in from
 // where the window shows them, so that they read the same in every language.
