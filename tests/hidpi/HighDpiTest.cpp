@@ -14,22 +14,13 @@
 #include <memory>
 
 #include "FreeComponent.h"
+#include "OffscreenScreens.h"
 #include "Table.h"
 #include "model/Card.h"
 #include "model/Palette.h"
 #include "vcl/ExtCtrls.h"
 
 namespace {
-
-QScreen* ScreenNamed(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    ADD_FAILURE() << "no screen " << name;
-    return QGuiApplication::primaryScreen();
-}
 
 // The primary screen, of ratio 2, and the one beside it, of ratio 3 (see Main.cpp).
 QScreen* Scaled() {

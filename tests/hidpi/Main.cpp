@@ -3,12 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QTemporaryFile>
-
 #include <cstdlib>
 
+#include "OffscreenScreens.h"
 #include "ScratchConfig.h"
 #include "vcl/Forms.h"
 
@@ -22,18 +19,14 @@
 // found before the one in the test_main library, which is then never linked in.)
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/quorvel-screens-XXXXXX.json"));
-    if (!screens.open()) {
-        return 1;
-    }
-    screens.write(R"({"screens": [
+    const OffscreenScreens screens(R"({"screens": [
         {"name": "First", "x": 0, "y": 0, "width": 2400, "height": 1800, "dpr": 1},
         {"name": "Second", "x": 2400, "y": 0, "width": 2400, "height": 1800, "dpr": 1}]})");
-    screens.close();
+    if (!screens.Ready()) {
+        return 1;
+    }
     setenv("QT_SCALE_FACTOR", "2", 1);
     setenv("QT_SCREEN_SCALE_FACTORS", "First=1;Second=1.5", 1);
-    const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screens.fileName());
-    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
     const ScratchConfig config; // the game's settings, should a test change them
     const TApplication application;
     Application->SetTitle("Quorvel");

@@ -3,13 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QByteArray>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryFile>
-
-#include <cstdlib>
-
+#include "OffscreenScreens.h"
 #include "ScratchConfig.h"
 #include "vcl/Forms.h"
 
@@ -20,16 +14,12 @@
 // then never linked in.)
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    QTemporaryFile screens(QDir::tempPath() + QStringLiteral("/quorvel-screens-XXXXXX.json"));
-    if (!screens.open()) {
-        return 1;
-    }
-    screens.write(R"({"screens": [
+    const OffscreenScreens screens(R"({"screens": [
         {"name": "Desk", "x": 0, "y": 0, "width": 2560, "height": 1600, "dpr": 1},
         {"name": "Laptop", "x": 2560, "y": 0, "width": 1280, "height": 720, "dpr": 1}]})");
-    screens.close();
-    const QByteArray platform = "offscreen:configfile=" + QFile::encodeName(screens.fileName());
-    setenv("QT_QPA_PLATFORM", platform.constData(), 1);
+    if (!screens.Ready()) {
+        return 1;
+    }
     const ScratchConfig config; // the game's settings, which the zoom's choices change
     const TApplication application;
     Application->SetTitle("Quorvel");

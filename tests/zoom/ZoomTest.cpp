@@ -23,6 +23,7 @@
 #include <cmath>
 #include <string>
 
+#include "OffscreenScreens.h"
 #include "ScratchConfig.h"
 #include "Table.h"
 #include "model/Card.h"
@@ -37,16 +38,6 @@ const Hand rival{{{5, 4}, {3, 9}, {2, 1}, {7, 6}, {2, 5}}};
 
 // The designed client area, which the zoom scales.
 constexpr QSize designed(526, 467);
-
-QScreen* ScreenNamed(const char* name) {
-    for (QScreen* screen : QGuiApplication::screens()) {
-        if (screen->name() == QLatin1String(name)) {
-            return screen;
-        }
-    }
-    ADD_FAILURE() << "no screen " << name;
-    return QGuiApplication::primaryScreen();
-}
 
 class ZoomTest : public TableTest {
 protected:
