@@ -45,14 +45,21 @@ protected:
     }
 
 private:
-    // Whether a line of the text is taller than a line of the label's own font.
+    // Whether a line of the text is taller than a line of the label's own font. Found once for
+    // each text and font, not on every paint.
     bool NeedsOwnSteps() const {
+        if (text() == checkedText_ && font() == checkedFont_) {
+            return ownSteps_;
+        }
         const QFontMetricsF metrics(font());
         const QStringList lines = text().split(QLatin1Char('\n'));
-        return std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
+        ownSteps_ = std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
             const Extent extent = ExtentOf(line);
             return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
         });
+        checkedText_ = text();
+        checkedFont_ = font();
+        return ownSteps_;
     }
 
     struct Extent {
@@ -71,6 +78,10 @@ private:
     }
 
     qreal Ascent(const QString& line) const { return ExtentOf(line).ascent; }
+
+    mutable QString checkedText_;
+    mutable QFont checkedFont_;
+    mutable bool ownSteps_ = false;
 };
 
 QLabel& AsLabel(QWidget* widget) {
