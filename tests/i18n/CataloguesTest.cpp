@@ -16,6 +16,7 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <iterator>
 #include <memory>
 #include <set>
 #include <string>
@@ -45,9 +46,9 @@ struct Message {
     QStringList forms; // one, or one per plural form
 };
 
-std::vector<Message> ReadCatalogue(const std::string& language) {
-    QFile file(QStringLiteral(QUORVEL_CATALOGUE_SOURCES "/quorvel_%1.ts")
-                   .arg(QString::fromStdString(language)));
+// The messages of a Qt Linguist file, finished or awaiting review alike.
+std::vector<Message> ReadMessages(const QString& path) {
+    QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
         return {};
@@ -80,8 +81,13 @@ std::vector<Message> ReadCatalogue(const std::string& language) {
             messages.back().forms << xml.readElementText();
         }
     }
-    EXPECT_FALSE(xml.hasError()) << language << ": " << xml.errorString().toStdString();
+    EXPECT_FALSE(xml.hasError()) << path.toStdString() << ": " << xml.errorString().toStdString();
     return messages;
+}
+
+std::vector<Message> ReadCatalogue(const std::string& language) {
+    return ReadMessages(QStringLiteral(QUORVEL_CATALOGUE_SOURCES "/quorvel_%1.ts")
+                            .arg(QString::fromStdString(language)));
 }
 
 // The placeholders of a text, each as often as it stands there.
@@ -99,37 +105,88 @@ std::string Where(const std::string& language, const Message& message) {
            message.source.left(40).toStdString() + "\"";
 }
 
+// About's credits name the translators of the language shown; a catalogue that has none to name
+// leaves the entry empty, and About then shows no such line.
+bool IsOptional(const Message& message) {
+    return message.context == QLatin1String("About") &&
+           message.source == QLatin1String("translator-credits");
+}
+
+// A message is translated, in every plural form, with the source's placeholders and line breaks.
+// Whether a reviewer has marked it finished or it still awaits review makes no difference: the
+// text is checked the same way in both states.
+::testing::AssertionResult TranslatedWithItsPlaceholders(const Message& message) {
+    if (message.forms.isEmpty()) {
+        return ::testing::AssertionFailure() << "no translation";
+    }
+    for (const QString& form : message.forms) {
+        if (form.isEmpty()) {
+            if (IsOptional(message)) {
+                continue;
+            }
+            return ::testing::AssertionFailure() << "untranslated";
+        }
+        std::multiset<QString> expected = Placeholders(message.source);
+        std::multiset<QString> given = Placeholders(form);
+        // A language with one plural form for every count may leave %n out.
+        if (message.numerus) {
+            expected.erase(QStringLiteral("%n"));
+            given.erase(QStringLiteral("%n"));
+        }
+        if (given != expected) {
+            return ::testing::AssertionFailure()
+                   << "placeholders other than the source's in: " << form.toStdString();
+        }
+        if ((message.context == QLatin1String("Table") ||
+             message.context == QLatin1String("HowToPlay")) &&
+            form.count(QLatin1Char('\n')) != message.source.count(QLatin1Char('\n'))) {
+            return ::testing::AssertionFailure()
+                   << "line breaks other than the source's in: " << form.toStdString();
+        }
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The check itself, on a small catalogue of its own: a reviewer's finished entry passes as a
+// draft does, and a finished entry that loses a placeholder, a plural form's placeholder, its line
+// break or its text fails as a draft would.
+TEST(CatalogueCheck, FinishedEntriesAreCheckedAsDraftsAre) {
+    const struct {
+        const char* source;
+        bool finished;
+        bool passes;
+    } cases[] = {
+        {"Ready", true, true},
+        {"Home: %1", true, false},
+        {"Report a bug: %1", false, false},
+        {"About %1", false, true},
+        {"%1 rounds", true, false},
+        {"Win", true, false},
+        {"Lose", true, false},
+        {"translator-credits", true, true},
+    };
+    const std::vector<Message> messages =
+        ReadMessages(QStringLiteral(QUORVEL_TEST_FIXTURES "/reviewed.ts"));
+    ASSERT_EQ(messages.size(), std::size(cases));
+    for (std::size_t i = 0; i < messages.size(); ++i) {
+        const Message& message = messages[i];
+        SCOPED_TRACE(message.source.toStdString());
+        ASSERT_EQ(message.source, QLatin1String(cases[i].source));
+        EXPECT_EQ(!message.unfinished, cases[i].finished) << "as the fixture marks it";
+        EXPECT_EQ(static_cast<bool>(TranslatedWithItsPlaceholders(message)), cases[i].passes);
+    }
+}
+
 class Catalogue : public ::testing::TestWithParam<std::string> {};
 
 // Every text is translated, in every plural form, with the source's placeholders and line breaks,
-// and is marked as a draft that awaits review.
+// whether it is still a draft or a reviewer has marked it finished.
 TEST_P(Catalogue, EveryTextTranslatedWithItsPlaceholders) {
     const std::string& language = GetParam();
     const std::vector<Message> messages = ReadCatalogue(language);
     EXPECT_FALSE(messages.empty());
     for (const Message& message : messages) {
-        SCOPED_TRACE(Where(language, message));
-        EXPECT_TRUE(message.unfinished) << "a draft is marked as awaiting review";
-        ASSERT_FALSE(message.forms.isEmpty());
-        for (const QString& form : message.forms) {
-            EXPECT_FALSE(form.isEmpty()) << "untranslated";
-            if (form.isEmpty()) {
-                continue;
-            }
-            std::multiset<QString> expected = Placeholders(message.source);
-            std::multiset<QString> given = Placeholders(form);
-            // A language with one plural form for every count may leave %n out.
-            if (message.numerus) {
-                expected.erase(QStringLiteral("%n"));
-                given.erase(QStringLiteral("%n"));
-            }
-            EXPECT_EQ(given, expected) << form.toStdString();
-            if (message.context == QLatin1String("Table") ||
-                message.context == QLatin1String("HowToPlay")) {
-                EXPECT_EQ(form.count(QLatin1Char('\n')), message.source.count(QLatin1Char('\n')))
-                    << form.toStdString();
-            }
-        }
+        EXPECT_TRUE(TranslatedWithItsPlaceholders(message)) << Where(language, message);
     }
 }
 
