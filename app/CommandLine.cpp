@@ -156,11 +156,12 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
 std::string Usage(const TTranslations& translations) {
     //: The answer to quorvel --help. Keep the options and the program's name as they are, and
     //: the descriptions lined up in their column; %1 is the address where bugs are reported.
+    //: Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and
+    //: indent a description's second line to its column.
     return Format(translations.Translate(
                       "CommandLine",
                       "Usage: quorvel [OPTION]...\n"
-                      "Play a card game of colours and numbers against a computer rival, in one "
-                      "window.\n"
+                      "Play a card game of colours and numbers against a computer rival.\n"
                       "\n"
                       "  -h, --help             print this help and exit\n"
                       "  -v, --version          print the version and exit\n"

@@ -29,10 +29,10 @@
 namespace {
 
 // Whatever may stay as it is in every language: the program's name, its version, licence,
-// addresses and copyright notice.
+// addresses and copyright holder.
 std::string WithoutNames(std::string text) {
-    const std::string names[] = {programCopyright, programBugs,    programHome,
-                                 programVersion,   programLicence, programName};
+    const std::string names[] = {programCopyrightHolder, programBugs,    programHome,
+                                 programVersion,         programLicence, programName};
     for (const std::string& name : names) {
         for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name)) {
             text.erase(at, name.size());

@@ -5,9 +5,10 @@
 # makes it: `appstreamcli compose` must accept it with no error or warning, and the component it
 # yields must carry the cached icon, the default screenshot with its caption at the release's
 # tag, the home, bug tracker and repository links, a description for every release with this
-# version first, a light and a dark brand colour, and the German and Japanese summary and
-# description as the staged metainfo has them (a script with capitals and one without).
-# compose.sh STAGE ID VERSION.
+# version first, a light and a dark brand colour, the German and Japanese summary and
+# description as the staged metainfo has them (a script with capitals and one without), and
+# every language of the program's installed catalogues, which the composer finds through the
+# metainfo's <translation>. compose.sh STAGE ID VERSION.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 stage=$1
@@ -26,11 +27,11 @@ catalogue=$scratch/share/swcatalog/xml/quorvel.xml.gz
 
 # One query of the component: prints what it finds, or fails naming what is missing.
 python3 - "$catalogue" "$id" "$version" "$scratch/share/swcatalog/icons/quorvel" \
-    "$stage/share/metainfo/$id.metainfo.xml" <<'PYTHON' ||
-import gzip, os, sys
+    "$stage/share/metainfo/$id.metainfo.xml" "$stage/share/quorvel/translations" <<'PYTHON' ||
+import glob, gzip, os, sys
 import xml.etree.ElementTree as ET
 
-catalogue, cid, version, icons, metainfo = sys.argv[1:]
+catalogue, cid, version, icons, metainfo, qm_dir = sys.argv[1:]
 missing = []
 components = [c for c in ET.parse(gzip.open(catalogue)).getroot() if c.findtext("id") == cid]
 if len(components) != 1:
@@ -72,10 +73,15 @@ for lang in ("de", "ja"):
     wanted = [text_of(p) for p in staged.findall(f"description/p[@{XML_LANG}='{lang}']")]
     if not wanted or paragraphs != wanted:
         missing.append(f"the {lang} description's {len(wanted)} paragraphs (found {paragraphs})")
+installed = sorted(os.path.basename(qm)[len("quorvel_"):-len(".qm")]
+                   for qm in glob.glob(f"{qm_dir}/quorvel_*.qm"))
+listed = {lang.text for lang in c.findall("languages/lang")}
+if not installed or not set(installed) <= listed:
+    missing.append(f"the languages {installed} (found {sorted(listed)})")
 if missing:
     sys.exit("the composed component lacks " + "; ".join(missing))
 print(f"composed: icons {[w for w, _ in cached]}, screenshot {shot.findtext('image')}, "
       f"releases {[r.get('version') for r in releases]}, branding {sorted(schemes)}, "
-      "the German and Japanese summary and description")
+      f"the German and Japanese summary and description, languages {installed}")
 PYTHON
     fail "the composed catalogue"
