@@ -9,11 +9,14 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "app/CommandLine.h"
@@ -159,9 +162,25 @@ TEST_P(CommandLine, AnswersWithAndWithoutADisplay) {
 INSTANTIATE_TEST_SUITE_P(Cases, CommandLine, ::testing::ValuesIn(cases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The options the usage offers, each line's first column: "-h, --help" gives -h and --help.
+QStringList UsageOptions() {
+    const Outcome help = RunQuorvel({"--help"}, false);
+    QStringList usage;
+    const QRegularExpression offered(QStringLiteral(R"((?:^|[ ,])(--?[a-z][a-z-]*))"));
+    for (const QString& line : QString::fromStdString(help.out).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("  "))) {
+            const QString options = line.trimmed().section(QLatin1String("  "), 0, 0);
+            for (auto match = offered.globalMatch(options); match.hasNext();) {
+                usage << match.next().captured(1);
+            }
+        }
+    }
+    usage.sort();
+    return usage;
+}
+
 // The usage names every option the manual page lists, and the other way round.
 TEST(CommandLineUsage, MatchesTheManualPage) {
-    const Outcome help = RunQuorvel({"--help"}, false);
     QFile page(QStringLiteral(QUORVEL_MANUAL_PAGE));
     ASSERT_TRUE(page.open(QIODevice::ReadOnly));
     const QString manual = QString::fromUtf8(page.readAll());
@@ -183,21 +202,92 @@ TEST(CommandLineUsage, MatchesTheManualPage) {
             }
         }
     }
-    QStringList usage;
-    const QRegularExpression offered(QStringLiteral(R"((?:^|[ ,])(--?[a-z][a-z-]*))"));
-    for (const QString& line : QString::fromStdString(help.out).split(QLatin1Char('\n'))) {
-        if (line.startsWith(QLatin1String("  "))) {
-            const QString options = line.trimmed().section(QLatin1String("  "), 0, 0);
-            for (auto match = offered.globalMatch(options); match.hasNext();) {
-                usage << match.next().captured(1);
-            }
-        }
-    }
     listed.sort();
-    usage.sort();
+    const QStringList usage = UsageOptions();
     EXPECT_FALSE(usage.isEmpty());
     EXPECT_EQ(listed, usage) << "manual page: " << listed.join(' ').toStdString()
                              << "; usage: " << usage.join(' ').toStdString();
+}
+
+// The README's table of commands shows every option the usage offers and no other, but for the
+// made-up option of the row that shows how a mistake is refused.
+TEST(CommandLineUsage, MatchesTheReadmesCommandTable) {
+    QFile readme(QStringLiteral(QUORVEL_README));
+    ASSERT_TRUE(readme.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(readme.readAll());
+    const qsizetype start = text.indexOf(QLatin1String("\n## Command line\n"));
+    ASSERT_GE(start, 0);
+    const QString section =
+        text.mid(start, text.indexOf(QLatin1String("\n## "), start + 1) - start);
+    QStringList shown;
+    const QRegularExpression command(QStringLiteral(R"(`quorvel (--?[a-z][a-z-]*)`)"));
+    for (const QString& line : section.split(QLatin1Char('\n'))) {
+        const QStringList cells = line.split(QLatin1String(" | "));
+        if (!line.startsWith(QLatin1String("| `quorvel")) || cells.size() < 2 ||
+            cells.at(1).contains(QLatin1String("unknown option"))) {
+            continue;
+        }
+        for (auto match = command.globalMatch(cells.at(0)); match.hasNext();) {
+            shown << match.next().captured(1);
+        }
+    }
+    shown.sort();
+    const QStringList usage = UsageOptions();
+    EXPECT_FALSE(usage.isEmpty());
+    EXPECT_EQ(shown, usage) << "README: " << shown.join(' ').toStdString()
+                            << "; usage: " << usage.join(' ').toStdString();
+}
+
+// How many columns a terminal gives a line: two for an East Asian wide character, none for a
+// mark that combines with the letter before it, one for any other.
+int Columns(const QString& line) {
+    constexpr std::pair<char32_t, char32_t> wide[] = {
+        {0x1100, 0x115F}, {0x2E80, 0xA4CF}, {0xAC00, 0xD7A3}, {0xF900, 0xFAFF},
+        {0xFE30, 0xFE4F}, {0xFF00, 0xFF60}, {0xFFE0, 0xFFE6}, {0x20000, 0x3FFFD},
+    };
+    int columns = 0;
+    for (const char32_t c : line.toUcs4()) {
+        if (QChar::category(c) == QChar::Mark_NonSpacing) {
+            continue;
+        }
+        const bool isWide = std::any_of(std::begin(wide), std::end(wide), [c](const auto& range) {
+            return c >= range.first && c <= range.second;
+        });
+        columns += isWide ? 2 : 1;
+    }
+    return columns;
+}
+
+std::vector<std::string> Languages() {
+    std::vector<std::string> languages{"en"};
+    for (const QString& language : QStringLiteral(QUORVEL_LANGUAGES).split(QLatin1Char(','))) {
+        languages.push_back(language.toStdString());
+    }
+    return languages;
+}
+
+// Every line of the usage, as the real program prints it with the build's bug address, fits a
+// terminal of 80 columns with the cursor's column to spare, in English and in every catalogue.
+TEST(CommandLineUsage, EveryLineFits79ColumnsInEveryLanguage) {
+    ASSERT_EQ(Columns(QStringLiteral("quorvel")), 7);
+    ASSERT_EQ(Columns(QStringLiteral("使い方: quorvel")), 15) << "CJK characters take two columns";
+    const std::string english = RunQuorvel({"--help"}, false).out;
+    for (const std::string& language : Languages()) {
+        SCOPED_TRACE(language);
+        const Outcome help = RunQuorvel(Start{
+            {"--help"},
+            false,
+            10000,
+            {{"LC_ALL", ""}, {"LC_MESSAGES", ""}, {"LANG", "en_US.UTF-8"}, {"LANGUAGE", language}},
+            {}});
+        ASSERT_EQ(help.status, 0) << help.err;
+        if (language != "en") {
+            EXPECT_NE(help.out, english) << "the usage in its language";
+        }
+        for (const QString& line : QString::fromStdString(help.out).split(QLatin1Char('\n'))) {
+            EXPECT_LE(Columns(line), 79) << line.toStdString();
+        }
+    }
 }
 
 // The usage names the build's bug address, as the manual page does.
