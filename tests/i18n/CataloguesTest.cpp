@@ -17,6 +17,7 @@
 #include <QXmlStreamReader>
 
 #include <iterator>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -188,6 +189,88 @@ TEST_P(Catalogue, EveryTextTranslatedWithItsPlaceholders) {
     for (const Message& message : messages) {
         EXPECT_TRUE(TranslatedWithItsPlaceholders(message)) << Where(language, message);
     }
+}
+
+// The catalogue-wide fields of a Qt Linguist file: the <extra-NAME> elements right under <TS>,
+// which Qt Linguist keeps and lconvert turns into a gettext header (po-header-language_team is
+// Language-Team).
+std::map<QString, QString> CatalogueFields(const QString& path) {
+    std::map<QString, QString> fields;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return fields;
+    }
+    QXmlStreamReader xml(&file);
+    while (xml.readNextStartElement()) {
+        if (xml.name() != QLatin1String("TS")) {
+            break;
+        }
+        while (xml.readNextStartElement()) {
+            const QString name = xml.name().toString();
+            if (!name.startsWith(QLatin1String("extra-"))) {
+                break;
+            }
+            fields[name.mid(6)] = xml.readElementText();
+        }
+    }
+    return fields;
+}
+
+// The header of a gettext file: its first entry's fields, "Language-Team: ..." each.
+std::map<QString, QString> PoHeader(const QString& path) {
+    std::map<QString, QString> fields;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot read " << path.toStdString();
+        return fields;
+    }
+    QString header;
+    bool inHeader = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line == QLatin1String("msgstr \"\"")) {
+            inHeader = true;
+        } else if (inHeader && line.startsWith(QLatin1Char('"'))) {
+            header +=
+                line.mid(1, line.size() - 2).replace(QLatin1String("\\n"), QLatin1String("\n"));
+        } else if (inHeader) {
+            break;
+        }
+    }
+    for (const QString& field : header.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        fields[field.section(QLatin1String(": "), 0, 0)] = field.section(QLatin1String(": "), 1);
+    }
+    return fields;
+}
+
+// Whether a header's field names someone: not empty, "none", or gettext's template to fill in.
+::testing::AssertionResult NamesSomeone(const std::map<QString, QString>& fields,
+                                        const QString& name) {
+    const auto found = fields.find(name);
+    const QString value = found == fields.end() ? QString() : found->second.trimmed();
+    for (const char* blank : {"FULL NAME", "LL@li.org", "EMAIL@ADDRESS"}) {
+        if (value.contains(QLatin1String(blank))) {
+            return ::testing::AssertionFailure() << name.toStdString() << " is gettext's template";
+        }
+    }
+    if (value.isEmpty() || value == QLatin1String("none")) {
+        return ::testing::AssertionFailure()
+               << name.toStdString() << " names no one: '" << value.toStdString() << "'";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// Both catalogues of a language, the program's and the desktop files', name its language team and
+// its last translator in their headers.
+TEST_P(Catalogue, NamesItsTeamAndTranslator) {
+    const QString language = QString::fromStdString(GetParam());
+    const auto ts =
+        CatalogueFields(QStringLiteral(QUORVEL_CATALOGUE_SOURCES "/quorvel_%1.ts").arg(language));
+    EXPECT_TRUE(NamesSomeone(ts, QStringLiteral("po-header-language_team"))) << "in the .ts";
+    EXPECT_TRUE(NamesSomeone(ts, QStringLiteral("po-header-last_translator"))) << "in the .ts";
+    const auto po = PoHeader(QStringLiteral(QUORVEL_PO_SOURCES "/%1.po").arg(language));
+    EXPECT_TRUE(NamesSomeone(po, QStringLiteral("Language-Team"))) << "in the .po";
+    EXPECT_TRUE(NamesSomeone(po, QStringLiteral("Last-Translator"))) << "in the .po";
 }
 
 // Every character of every text has a glyph in the window's fonts or the toolkit's fallback.
