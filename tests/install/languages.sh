@@ -5,7 +5,7 @@
 # Name, GenericName, Comment and Keywords of it, and the metainfo a translation of its name,
 # summary, every paragraph and list item (the releases' notes too) and every screenshot's
 # caption; whatever else was translated (the developer's name) is so in every language. The
-# texts that say something are not the English ones. All translations are fuzzy drafts, so a
+# texts that say something are not the English ones. While the translations are fuzzy drafts, a
 # build that merged only reviewed ones fails here. languages.sh STAGE ID LINGUAS.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
