@@ -113,17 +113,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argumento inesperado &apos;%1&apos;</translation>
+        <translation type="unfinished">argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">la opción &apos;%1&apos; necesita un valor</translation>
+        <translation type="unfinished">la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+        <translation type="unfinished">opción desconocida «%1»</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -159,7 +159,7 @@ Informa de los errores en %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Prueba &apos;quorvel --help&apos; para más información.</translation>
+        <translation type="unfinished">Prueba «quorvel --help» para más información.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -251,7 +251,7 @@ Informa de los errores en %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra %1 y el resultado. Pulsa %2 para repartir una nueva partida.</translation>
+        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra %1 y el resultado. Pulsa %2 para repartir las cartas de una nueva partida.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -433,8 +433,8 @@ Informa de los errores en %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>El rival juega %1</numerusform>
-            <numerusform>El rival juega %1</numerusform>
+            <numerusform>El rival juega: %1</numerusform>
+            <numerusform>El rival juega: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -464,12 +464,12 @@ Informa de los errores en %1
     <message>
         <source>Win</source>
         <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished">Ganada</translation>
+        <translation type="unfinished">Ronda ganada</translation>
     </message>
     <message>
         <source>Lose</source>
         <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished">Perdida</translation>
+        <translation type="unfinished">Ronda perdida</translation>
     </message>
     <message>
         <source>Draw</source>

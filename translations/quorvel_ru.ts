@@ -335,7 +335,7 @@ Report bugs at %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">В том же меню в пункте «%1» стол можно увеличить до трёх размеров, а с «%2» — менять его вместе с окном. Окно никогда не выходит за пределы экрана. Оба выбора, как и цветовые метки, сохраняются до следующего раза.</translation>
+        <translation type="unfinished">В том же меню в пункте «%1» стол можно увеличить максимум в три раза, а с «%2» — менять его размер вместе с окном. Окно никогда не выходит за пределы экрана. Обе настройки, как и цветовые метки, сохраняются до следующего раза.</translation>
     </message>
 </context>
 <context>

@@ -337,7 +337,7 @@ Report bugs at %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">У тому ж меню в пункті «%1» стіл можна збільшити до трьох розмірів, а з «%2» — змінювати його разом із вікном. Вікно ніколи не виходить за межі екрана. Обидва вибори, як і кольорові позначки, зберігаються до наступного разу.</translation>
+        <translation type="unfinished">У тому ж меню в пункті «%1» стіл можна збільшити щонайбільше втричі, а з «%2» — змінювати його розмір разом із вікном. Вікно ніколи не виходить за межі екрана. Обидва налаштування, як і кольорові позначки, зберігаються до наступного разу.</translation>
     </message>
 </context>
 <context>
