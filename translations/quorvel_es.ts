@@ -227,7 +227,7 @@ Informa de los errores en %1
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Haz clic en una o varias cartas de un mismo color para levantarlas. Un clic en una carta levantada la devuelve a su sitio; una carta de otro color empieza una nueva selección. Después pulsa %1.</translation>
+        <translation type="unfinished">Haz clic en una o varias cartas de un mismo color para levantarlas. Un clic en una carta levantada la vuelve a bajar; una carta de otro color empieza una nueva selección. Después pulsa %1.</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
@@ -271,7 +271,7 @@ Informa de los errores en %1
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished">Z o H: levantar o devolver la carta de la posición 1, la primera por la izquierda de tu mano</translation>
+        <translation type="unfinished">Z o H: levantar o bajar la carta de la posición 1, la primera por la izquierda de tu mano</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>

@@ -227,7 +227,7 @@ Segnala i bug su %1
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Fai clic su una o più carte dello stesso colore per alzarle. Un clic su una carta alzata la rimette giù; una carta di un altro colore avvia una nuova scelta. Poi premi %1.</translation>
+        <translation type="unfinished">Fai clic su una o più carte dello stesso colore per alzarle. Un clic su una carta alzata la riabbassa; una carta di un altro colore avvia una nuova scelta. Poi premi %1.</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
@@ -271,7 +271,7 @@ Segnala i bug su %1
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished">Z o H: alzare o rimettere giù la carta in posizione 1, la più a sinistra della tua mano</translation>
+        <translation type="unfinished">Z o H: alzare o abbassare la carta in posizione 1, la più a sinistra della tua mano</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>

@@ -310,7 +310,7 @@ Błędy prosimy zgłaszać pod adresem %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">„%1”, czyli znak koloru na każdej karcie, znajduje się w menu okna: kliknij okno prawym przyciskiem myszy albo naciśnij klawisz Menu lub Shift+F10.</translation>
+        <translation type="unfinished">„%1”, czyli oznaczenie koloru na każdej karcie, znajduje się w menu okna: kliknij okno prawym przyciskiem myszy albo naciśnij klawisz Menu lub Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>

@@ -310,7 +310,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">Пункт «%1» (знак цвета на каждой карте) находится в меню окна: щёлкните по окну правой кнопкой мыши или нажмите клавишу Menu либо Shift+F10.</translation>
+        <translation type="unfinished">Пункт «%1» (цветовая метка на каждой карте) находится в меню окна: щёлкните по окну правой кнопкой мыши или нажмите клавишу Menu либо Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>
