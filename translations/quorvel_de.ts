@@ -236,7 +236,7 @@ Fehler melden unter %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Wer mehr Karten spielt, gewinnt die Runde, ganz gleich, welche Zahlen sie tragen. Bei gleich vielen Karten auf beiden Seiten gewinnt die größere Summe; bei gleichen Summen endet die Runde unentschieden. In der Mitte steht %1, %2 oder %3.</translation>
+        <translation type="unfinished">Wer mehr Karten spielt, gewinnt die Runde, ganz gleich, welche Zahlen sie tragen. Bei gleich vielen Karten auf beiden Seiten gewinnt die größere Summe; bei gleichen Summen endet die Runde unentschieden. In der Mitte steht „%1“, „%2“ oder „%3“.</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -251,7 +251,7 @@ Fehler melden unter %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Wenn eine Hand leer ist, endet das Spiel. Wer mehr Runden gewonnen hat, gewinnt das Spiel: In der Mitte steht %1 und das Ergebnis. Klicken Sie auf %2, um die Karten für ein neues Spiel zu geben.</translation>
+        <translation type="unfinished">Wenn eine Hand leer ist, endet das Spiel. Wer mehr Runden gewonnen hat, gewinnt das Spiel: In der Mitte steht „%1“ und das Ergebnis. Klicken Sie auf %2, um die Karten für ein neues Spiel zu geben.</translation>
     </message>
     <message>
         <source>The scoreboard</source>

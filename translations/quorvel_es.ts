@@ -236,7 +236,7 @@ Informa de los errores en %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Quien juega más cartas gana la ronda, sean cuales sean los números. Con el mismo número de cartas en cada lado, gana la suma mayor; con sumas iguales, la ronda acaba en empate. El centro muestra %1, %2 o %3.</translation>
+        <translation type="unfinished">Quien juega más cartas gana la ronda, sean cuales sean los números. Con el mismo número de cartas en cada lado, gana la suma mayor; con sumas iguales, la ronda acaba en empate. El centro muestra «%1», «%2» o «%3».</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -251,7 +251,7 @@ Informa de los errores en %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra %1 y el resultado. Pulsa %2 para repartir las cartas de una nueva partida.</translation>
+        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra «%1» y el resultado. Pulsa %2 para repartir las cartas de una nueva partida.</translation>
     </message>
     <message>
         <source>The scoreboard</source>

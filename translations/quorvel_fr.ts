@@ -236,7 +236,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Le camp qui joue le plus de cartes remporte la manche, quels que soient les nombres. À nombre de cartes égal, la plus grande somme l&apos;emporte&#xa0;; à sommes égales, la manche se termine par une égalité. Le centre affiche %1, %2 ou %3.</translation>
+        <translation type="unfinished">Le camp qui joue le plus de cartes remporte la manche, quels que soient les nombres. À nombre de cartes égal, la plus grande somme l&apos;emporte&#xa0;; à sommes égales, la manche se termine par une égalité. Le centre affiche «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» ou «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -251,7 +251,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Quand une main est vide, la partie se termine. Le camp qui a remporté le plus de manches gagne la partie&#xa0;: le centre affiche %1 et le résultat. Appuyez sur %2 pour distribuer les cartes d&apos;une nouvelle partie.</translation>
+        <translation type="unfinished">Quand une main est vide, la partie se termine. Le camp qui a remporté le plus de manches gagne la partie&#xa0;: le centre affiche «&#xa0;%1&#xa0;» et le résultat. Appuyez sur %2 pour distribuer les cartes d&apos;une nouvelle partie.</translation>
     </message>
     <message>
         <source>The scoreboard</source>

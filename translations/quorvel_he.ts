@@ -433,8 +433,8 @@ Report bugs at %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>היריב משחק את %1</numerusform>
-            <numerusform>היריב משחק את %1</numerusform>
+            <numerusform>היריב משחק: %1</numerusform>
+            <numerusform>היריב משחק: %1</numerusform>
         </translation>
     </message>
 </context>

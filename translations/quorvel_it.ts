@@ -236,7 +236,7 @@ Segnala i bug su %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Chi gioca più carte vince il turno, quali che siano i numeri. Con lo stesso numero di carte da entrambe le parti vince la somma maggiore; a somme uguali il turno finisce in pareggio. Al centro compare %1, %2 o %3.</translation>
+        <translation type="unfinished">Chi gioca più carte vince il turno, quali che siano i numeri. Con lo stesso numero di carte da entrambe le parti vince la somma maggiore; a somme uguali il turno finisce in pareggio. Al centro compare “%1”, “%2” o “%3”.</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -251,7 +251,7 @@ Segnala i bug su %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Quando una mano è vuota, la partita finisce. Chi ha vinto più turni vince la partita: al centro compare %1 con il risultato. Premi %2 per distribuire le carte di una nuova partita.</translation>
+        <translation type="unfinished">Quando una mano è vuota, la partita finisce. Chi ha vinto più turni vince la partita: al centro compare “%1” con il risultato. Premi %2 per distribuire le carte di una nuova partita.</translation>
     </message>
     <message>
         <source>The scoreboard</source>

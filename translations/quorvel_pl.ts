@@ -90,7 +90,7 @@
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">Karta przeciwnika %1: %2</translation>
+        <translation type="unfinished">Karta %1 przeciwnika: %2</translation>
     </message>
     <message>
         <source>played</source>
@@ -335,7 +335,7 @@ Błędy prosimy zgłaszać pod adresem %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">W tym samym menu, w „%1”, stół można powiększyć maksymalnie trzykrotnie, a z „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba ustawienia, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
+        <translation type="unfinished">W podmenu „%1” tego samego menu stół można powiększyć maksymalnie trzykrotnie, a z opcją „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba ustawienia, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
     </message>
 </context>
 <context>

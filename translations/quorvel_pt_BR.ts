@@ -374,7 +374,7 @@ Relate erros em %1
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation type="unfinished">%2 na posição %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
