@@ -54,42 +54,42 @@
     <message>
         <source>black %1</source>
         <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
-        <translation type="unfinished">أسود %1</translation>
+        <translation type="unfinished">السوداء %1</translation>
     </message>
     <message>
         <source>blue %1</source>
         <extracomment>The blue card with its number %1.</extracomment>
-        <translation type="unfinished">أزرق %1</translation>
+        <translation type="unfinished">الزرقاء %1</translation>
     </message>
     <message>
         <source>lime %1</source>
         <extracomment>The lime (bright green) card with its number %1.</extracomment>
-        <translation type="unfinished">ليموني %1</translation>
+        <translation type="unfinished">الليمونية %1</translation>
     </message>
     <message>
         <source>aqua %1</source>
         <extracomment>The aqua (cyan) card with its number %1.</extracomment>
-        <translation type="unfinished">سماوي %1</translation>
+        <translation type="unfinished">السماوية %1</translation>
     </message>
     <message>
         <source>red %1</source>
         <extracomment>The red card with its number %1.</extracomment>
-        <translation type="unfinished">أحمر %1</translation>
+        <translation type="unfinished">الحمراء %1</translation>
     </message>
     <message>
         <source>purple %1</source>
         <extracomment>The purple card with its number %1.</extracomment>
-        <translation type="unfinished">بنفسجي %1</translation>
+        <translation type="unfinished">البنفسجية %1</translation>
     </message>
     <message>
         <source>yellow %1</source>
         <extracomment>The yellow card with its number %1.</extracomment>
-        <translation type="unfinished">أصفر %1</translation>
+        <translation type="unfinished">الصفراء %1</translation>
     </message>
     <message>
         <source>white %1</source>
         <extracomment>The white card with its number %1.</extracomment>
-        <translation type="unfinished">أبيض %1</translation>
+        <translation type="unfinished">البيضاء %1</translation>
     </message>
 </context>
 <context>
@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">معامل غير متوقع &apos;%1&apos;</translation>
+        <translation type="unfinished">معامل غير متوقع «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">الخيار &apos;%1&apos; يحتاج إلى قيمة</translation>
+        <translation type="unfinished">الخيار «%1» يحتاج إلى قيمة</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">خيار غير معروف &apos;%1&apos;</translation>
+        <translation type="unfinished">خيار غير معروف «%1»</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Report bugs at %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">جرّب &apos;quorvel --help&apos; لمزيد من المعلومات.</translation>
+        <translation type="unfinished">جرّب «quorvel --help» لمزيد من المعلومات.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -398,24 +398,24 @@ Report bugs at %1
         <source>%1 raised</source>
         <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>رُفعت %1</numerusform>
+            <numerusform>رُفعت: %1</numerusform>
             <numerusform>رُفعت الورقة %1</numerusform>
-            <numerusform>رُفعت الورقتان %1</numerusform>
-            <numerusform>رُفعت الأوراق %1</numerusform>
-            <numerusform>رُفعت الأوراق %1</numerusform>
-            <numerusform>رُفعت الأوراق %1</numerusform>
+            <numerusform>رُفعت الورقتان: %1</numerusform>
+            <numerusform>رُفعت الأوراق: %1</numerusform>
+            <numerusform>رُفعت الأوراق: %1</numerusform>
+            <numerusform>رُفعت الأوراق: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lowered</source>
         <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
         <translation type="unfinished">
-            <numerusform>أُعيدت %1</numerusform>
+            <numerusform>أُعيدت: %1</numerusform>
             <numerusform>أُعيدت الورقة %1</numerusform>
-            <numerusform>أُعيدت الورقتان %1</numerusform>
-            <numerusform>أُعيدت الأوراق %1</numerusform>
-            <numerusform>أُعيدت الأوراق %1</numerusform>
-            <numerusform>أُعيدت الأوراق %1</numerusform>
+            <numerusform>أُعيدت الورقتان: %1</numerusform>
+            <numerusform>أُعيدت الأوراق: %1</numerusform>
+            <numerusform>أُعيدت الأوراق: %1</numerusform>
+            <numerusform>أُعيدت الأوراق: %1</numerusform>
         </translation>
     </message>
     <message>
@@ -453,12 +453,12 @@ Report bugs at %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>يلعب الخصم %1</numerusform>
+            <numerusform>يلعب الخصم: %1</numerusform>
             <numerusform>يلعب الخصم الورقة %1</numerusform>
-            <numerusform>يلعب الخصم الورقتين %1</numerusform>
-            <numerusform>يلعب الخصم الأوراق %1</numerusform>
-            <numerusform>يلعب الخصم الأوراق %1</numerusform>
-            <numerusform>يلعب الخصم الأوراق %1</numerusform>
+            <numerusform>يلعب الخصم الورقتين: %1</numerusform>
+            <numerusform>يلعب الخصم الأوراق: %1</numerusform>
+            <numerusform>يلعب الخصم الأوراق: %1</numerusform>
+            <numerusform>يلعب الخصم الأوراق: %1</numerusform>
         </translation>
     </message>
 </context>

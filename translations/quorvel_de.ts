@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">unerwartetes Argument &apos;%1&apos;</translation>
+        <translation type="unfinished">unerwartetes Argument „%1“</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">Option &apos;%1&apos; benötigt einen Wert</translation>
+        <translation type="unfinished">Option „%1“ benötigt einen Wert</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">unbekannte Option &apos;%1&apos;</translation>
+        <translation type="unfinished">unbekannte Option „%1“</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Fehler melden unter %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">&apos;quorvel --help&apos; liefert weitere Informationen.</translation>
+        <translation type="unfinished">„quorvel --help“ liefert weitere Informationen.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -248,7 +248,7 @@ Fehler melden unter %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Wer mehr Karten spielt, gewinnt die Runde, ganz gleich, welche Zahlen sie tragen. Bei gleich vielen Karten auf beiden Seiten gewinnt die größere Summe; bei gleichen Summen endet die Runde unentschieden. In der Mitte steht %1, %2 oder %3.</translation>
+        <translation type="unfinished">Wer mehr Karten spielt, gewinnt die Runde, ganz gleich, welche Zahlen sie tragen. Bei gleich vielen Karten auf beiden Seiten gewinnt die größere Summe; bei gleichen Summen endet die Runde unentschieden. In der Mitte steht „%1“, „%2“ oder „%3“.</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -263,7 +263,7 @@ Fehler melden unter %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Wenn eine Hand leer ist, endet das Spiel. Wer mehr Runden gewonnen hat, gewinnt das Spiel: In der Mitte steht %1 und das Ergebnis. Klicken Sie auf %2, um ein neues Spiel zu geben.</translation>
+        <translation type="unfinished">Wenn eine Hand leer ist, endet das Spiel. Wer mehr Runden gewonnen hat, gewinnt das Spiel: In der Mitte steht „%1“ und das Ergebnis. Klicken Sie auf %2, um die Karten für ein neues Spiel zu geben.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -322,7 +322,7 @@ Fehler melden unter %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">„%1“, ein Zeichen für die Farbe auf jeder Karte, finden Sie im Menü des Fensters: Klicken Sie mit der rechten Maustaste in das Fenster oder drücken Sie die Menütaste oder Shift+F10.</translation>
+        <translation type="unfinished">„%1“, ein Farbsymbol auf jeder Karte, finden Sie im Menü des Fensters: Klicken Sie mit der rechten Maustaste in das Fenster oder drücken Sie die Menütaste oder Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -398,23 +398,23 @@ Fehler melden unter %1
         <source>%1 raised</source>
         <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>%1 angehoben</numerusform>
-            <numerusform>%1 angehoben</numerusform>
+            <numerusform>Angehoben: %1</numerusform>
+            <numerusform>Angehoben: %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 lowered</source>
         <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
         <translation type="unfinished">
-            <numerusform>%1 zurückgelegt</numerusform>
-            <numerusform>%1 zurückgelegt</numerusform>
+            <numerusform>Zurückgelegt: %1</numerusform>
+            <numerusform>Zurückgelegt: %1</numerusform>
         </translation>
     </message>
     <message>
         <source>%1, %2</source>
         <comment>raised and lowered</comment>
         <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
-        <translation type="unfinished">%1, %2</translation>
+        <translation type="unfinished">%1. %2</translation>
     </message>
     <message>
         <source>New deal</source>
@@ -445,8 +445,8 @@ Fehler melden unter %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>Der Gegner spielt %1</numerusform>
-            <numerusform>Der Gegner spielt %1</numerusform>
+            <numerusform>Der Gegner spielt: %1</numerusform>
+            <numerusform>Der Gegner spielt: %1</numerusform>
         </translation>
     </message>
 </context>

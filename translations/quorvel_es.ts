@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argumento inesperado &apos;%1&apos;</translation>
+        <translation type="unfinished">argumento inesperado «%1»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">la opción &apos;%1&apos; necesita un valor</translation>
+        <translation type="unfinished">la opción «%1» necesita un valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opción desconocida &apos;%1&apos;</translation>
+        <translation type="unfinished">opción desconocida «%1»</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Informa de los errores en %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Prueba &apos;quorvel --help&apos; para más información.</translation>
+        <translation type="unfinished">Prueba «quorvel --help» para más información.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -239,7 +239,7 @@ Informa de los errores en %1
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Haz clic en una o varias cartas de un mismo color para levantarlas. Un clic en una carta levantada la devuelve a su sitio; una carta de otro color empieza una nueva selección. Después pulsa %1.</translation>
+        <translation type="unfinished">Haz clic en una o varias cartas de un mismo color para levantarlas. Un clic en una carta levantada la vuelve a bajar; una carta de otro color empieza una nueva selección. Después pulsa %1.</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
@@ -248,7 +248,7 @@ Informa de los errores en %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Quien juega más cartas gana la ronda, sean cuales sean los números. Con el mismo número de cartas en cada lado, gana la suma mayor; con sumas iguales, la ronda acaba en empate. El centro muestra %1, %2 o %3.</translation>
+        <translation type="unfinished">Quien juega más cartas gana la ronda, sean cuales sean los números. Con el mismo número de cartas en cada lado, gana la suma mayor; con sumas iguales, la ronda acaba en empate. El centro muestra «%1», «%2» o «%3».</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -263,7 +263,7 @@ Informa de los errores en %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra %1 y el resultado. Pulsa %2 para repartir una nueva partida.</translation>
+        <translation type="unfinished">Cuando una mano se queda vacía, la partida termina. Quien haya ganado más rondas gana la partida: el centro muestra «%1» y el resultado. Pulsa %2 para repartir las cartas de una nueva partida.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -283,7 +283,7 @@ Informa de los errores en %1
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished">Z o H: levantar o devolver la carta de la posición 1, la primera por la izquierda de tu mano</translation>
+        <translation type="unfinished">Z o H: levantar o bajar la carta de la posición 1, la primera por la izquierda de tu mano</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>
@@ -445,8 +445,8 @@ Informa de los errores en %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>El rival juega %1</numerusform>
-            <numerusform>El rival juega %1</numerusform>
+            <numerusform>El rival juega: %1</numerusform>
+            <numerusform>El rival juega: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -476,12 +476,12 @@ Informa de los errores en %1
     <message>
         <source>Win</source>
         <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished">Ganada</translation>
+        <translation type="unfinished">Ronda ganada</translation>
     </message>
     <message>
         <source>Lose</source>
         <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished">Perdida</translation>
+        <translation type="unfinished">Ronda perdida</translation>
     </message>
     <message>
         <source>Draw</source>

@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argument inattendu &apos;%1&apos;</translation>
+        <translation type="unfinished">argument inattendu «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">l&apos;option &apos;%1&apos; nécessite une valeur</translation>
+        <translation type="unfinished">l&apos;option «&#xa0;%1&#xa0;» nécessite une valeur</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">option inconnue &apos;%1&apos;</translation>
+        <translation type="unfinished">option inconnue «&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Saisissez &apos;quorvel --help&apos; pour plus d&apos;informations.</translation>
+        <translation type="unfinished">Saisissez «&#xa0;quorvel --help&#xa0;» pour plus d&apos;informations.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -248,7 +248,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Le camp qui joue le plus de cartes remporte la manche, quels que soient les nombres. À nombre de cartes égal, la plus grande somme l&apos;emporte&#xa0;; à sommes égales, la manche est nulle. Le centre affiche %1, %2 ou %3.</translation>
+        <translation type="unfinished">Le camp qui joue le plus de cartes remporte la manche, quels que soient les nombres. À nombre de cartes égal, la plus grande somme l&apos;emporte&#xa0;; à sommes égales, la manche se termine par une égalité. Le centre affiche «&#xa0;%1&#xa0;», «&#xa0;%2&#xa0;» ou «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -263,7 +263,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Quand une main est vide, la partie se termine. Le camp qui a remporté le plus de manches gagne la partie&#xa0;: le centre affiche %1 et le résultat. Appuyez sur %2 pour distribuer une nouvelle partie.</translation>
+        <translation type="unfinished">Quand une main est vide, la partie se termine. Le camp qui a remporté le plus de manches gagne la partie&#xa0;: le centre affiche «&#xa0;%1&#xa0;» et le résultat. Appuyez sur %2 pour distribuer les cartes d&apos;une nouvelle partie.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -273,7 +273,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
         <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
-        <translation type="unfinished">La barre de titre tient le score, par exemple «&#xa0;%1&#xa0;»&#xa0;: vous avez gagné une partie et l&apos;adversaire aucune, et dans cette partie vous avez remporté deux manches (★) et l&apos;adversaire une (×).</translation>
+        <translation type="unfinished">La barre de titre affiche le score, par exemple «&#xa0;%1&#xa0;»&#xa0;: vous avez gagné une partie et l&apos;adversaire aucune, et dans cette partie vous avez remporté deux manches (★) et l&apos;adversaire une (×).</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -445,8 +445,8 @@ Signalez les bogues à l&apos;adresse %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>L&apos;adversaire joue %1</numerusform>
-            <numerusform>L&apos;adversaire joue %1</numerusform>
+            <numerusform>L&apos;adversaire joue&#xa0;: %1</numerusform>
+            <numerusform>L&apos;adversaire joue&#xa0;: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -507,7 +507,7 @@ Défaite...</translation>
 Drawn Game.</source>
         <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
         <translation type="unfinished">FIN DE PARTIE
-Match nul.</translation>
+Égalité.</translation>
     </message>
 </context>
 </TS>

@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">ארגומנט לא צפוי &apos;%1&apos;</translation>
+        <translation type="unfinished">ארגומנט לא צפוי &quot;%1&quot;</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">האפשרות &apos;%1&apos; דורשת ערך</translation>
+        <translation type="unfinished">האפשרות &quot;%1&quot; דורשת ערך</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">אפשרות לא ידועה &apos;%1&apos;</translation>
+        <translation type="unfinished">אפשרות לא ידועה &quot;%1&quot;</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Report bugs at %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">אפשר לנסות &apos;quorvel --help&apos; למידע נוסף.</translation>
+        <translation type="unfinished">אפשר לנסות &quot;quorvel --help&quot; למידע נוסף.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -194,7 +194,7 @@ Report bugs at %1
     <message>
         <source>Zoom</source>
         <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
-        <translation type="unfinished">תצוגה מוגדלת</translation>
+        <translation type="unfinished">זום</translation>
     </message>
     <message>
         <source>Fit table to window</source>
@@ -263,7 +263,7 @@ Report bugs at %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">כשאחת הידיים מתרוקנת, המשחק נגמר. הצד שניצח ביותר סיבובים מנצח במשחק: במרכז מופיע &quot;%1&quot; והתוצאה. לחיצה על &quot;%2&quot; מחלקת משחק חדש.</translation>
+        <translation type="unfinished">כשאחת הידיים מתרוקנת, המשחק נגמר. הצד שניצח ביותר סיבובים מנצח במשחק: במרכז מופיע &quot;%1&quot; והתוצאה. לחיצה על &quot;%2&quot; מחלקת קלפים למשחק חדש.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -445,8 +445,8 @@ Report bugs at %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>היריב משחק את %1</numerusform>
-            <numerusform>היריב משחק את %1</numerusform>
+            <numerusform>היריב משחק: %1</numerusform>
+            <numerusform>היריב משחק: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -463,7 +463,7 @@ Report bugs at %1
     <message>
         <source>Quorvel - %1 You %2 %3 Rival %4</source>
         <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
-        <translation type="unfinished">Quorvel - %1 אתה %2 %3 יריב %4</translation>
+        <translation type="unfinished">Quorvel - %1 לך %2 %3 ליריב %4</translation>
     </message>
 </context>
 <context>
@@ -471,7 +471,7 @@ Report bugs at %1
     <message>
         <source>Ready</source>
         <extracomment>The centre of the table while the player chooses cards. Room: one line of about 14 letters in large type.</extracomment>
-        <translation type="unfinished">מוכן</translation>
+        <translation type="unfinished">תורך</translation>
     </message>
     <message>
         <source>Win</source>

@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argomento inatteso &apos;%1&apos;</translation>
+        <translation type="unfinished">argomento inatteso “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">l&apos;opzione &apos;%1&apos; richiede un valore</translation>
+        <translation type="unfinished">l&apos;opzione “%1” richiede un valore</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opzione sconosciuta &apos;%1&apos;</translation>
+        <translation type="unfinished">opzione sconosciuta “%1”</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Segnala i bug su %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Usare &apos;quorvel --help&apos; per maggiori informazioni.</translation>
+        <translation type="unfinished">Usa “quorvel --help” per maggiori informazioni.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -239,7 +239,7 @@ Segnala i bug su %1
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Fai clic su una o più carte dello stesso colore per alzarle. Un clic su una carta alzata la rimette giù; una carta di un altro colore avvia una nuova scelta. Poi premi %1.</translation>
+        <translation type="unfinished">Fai clic su una o più carte dello stesso colore per alzarle. Un clic su una carta alzata la riabbassa; una carta di un altro colore avvia una nuova scelta. Poi premi %1.</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
@@ -248,7 +248,7 @@ Segnala i bug su %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Chi gioca più carte vince il turno, quali che siano i numeri. Con lo stesso numero di carte da entrambe le parti vince la somma maggiore; a somme uguali il turno è pari. Al centro compare %1, %2 o %3.</translation>
+        <translation type="unfinished">Chi gioca più carte vince il turno, quali che siano i numeri. Con lo stesso numero di carte da entrambe le parti vince la somma maggiore; a somme uguali il turno finisce in pareggio. Al centro compare “%1”, “%2” o “%3”.</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
@@ -263,7 +263,7 @@ Segnala i bug su %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Quando una mano è vuota, la partita finisce. Chi ha vinto più turni vince la partita: al centro compare %1 con il risultato. Premi %2 per distribuire una nuova partita.</translation>
+        <translation type="unfinished">Quando una mano è vuota, la partita finisce. Chi ha vinto più turni vince la partita: al centro compare “%1” con il risultato. Premi %2 per distribuire le carte di una nuova partita.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -283,7 +283,7 @@ Segnala i bug su %1
     <message>
         <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
         <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
-        <translation type="unfinished">Z o H: alzare o rimettere giù la carta in posizione 1, la più a sinistra della tua mano</translation>
+        <translation type="unfinished">Z o H: alzare o abbassare la carta in posizione 1, la più a sinistra della tua mano</translation>
     </message>
     <message>
         <source>X or J: slot 2</source>
@@ -445,8 +445,8 @@ Segnala i bug su %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>L&apos;avversario gioca %1</numerusform>
-            <numerusform>L&apos;avversario gioca %1</numerusform>
+            <numerusform>L&apos;avversario gioca: %1</numerusform>
+            <numerusform>L&apos;avversario gioca: %1</numerusform>
         </translation>
     </message>
 </context>
@@ -486,7 +486,7 @@ Segnala i bug su %1
     <message>
         <source>Draw</source>
         <extracomment>The centre of the table when the round is a draw. One short word, about 14 letters at most. How to play quotes it.</extracomment>
-        <translation type="unfinished">Pari</translation>
+        <translation type="unfinished">Pareggio</translation>
     </message>
     <message>
         <source>GAME SET

@@ -18,12 +18,12 @@
     <message>
         <source>Home: %1</source>
         <extracomment>%1 is the project&apos;s web address.</extracomment>
-        <translation type="unfinished">ホームページ: %1</translation>
+        <translation type="unfinished">ホームページ：%1</translation>
     </message>
     <message>
         <source>Report a bug: %1</source>
         <extracomment>%1 is the web address where bugs are reported.</extracomment>
-        <translation type="unfinished">バグの報告: %1</translation>
+        <translation type="unfinished">バグの報告：%1</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">予期しない引数 &apos;%1&apos;</translation>
+        <translation type="unfinished">予期しない引数「%1」</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">オプション &apos;%1&apos; には値が必要です</translation>
+        <translation type="unfinished">オプション「%1」には値が必要です</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">不明なオプション &apos;%1&apos;</translation>
+        <translation type="unfinished">不明なオプション「%1」</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -153,7 +153,7 @@ In the window, F1 shows how to play.
 Report bugs at %1
 </source>
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
-        <translation type="unfinished">使い方: quorvel [オプション]...
+        <translation type="unfinished">使い方：quorvel [オプション]...
 色と数字のカードゲームを、コンピューターの相手と遊びます。
 
   -h, --help             このヘルプを表示して終了する
@@ -165,13 +165,13 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
 -display DISPLAY、-style STYLE、-qwindowgeometry GEOMETRY などです。
 ウィンドウでは F1 で遊び方を表示します。
 
-バグの報告先: %1
+バグの報告先：%1
 </translation>
     </message>
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">詳しくは &apos;quorvel --help&apos; を実行してください。</translation>
+        <translation type="unfinished">詳しくは「quorvel --help」を実行してください。</translation>
     </message>
     <message>
         <source>write error</source>
@@ -347,7 +347,7 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">同じメニューの「%1」では、テーブルを最大 3 倍まで拡大したり、「%2」でウィンドウに合わせて拡大・縮小したりできます。ウィンドウが画面より大きくなることはありません。どちらの設定も、色マークと同じく次回まで保存されます。</translation>
+        <translation type="unfinished">同じメニューの「%1」では、テーブルを最大3倍まで拡大したり、「%2」でウィンドウに合わせて拡大・縮小したりできます。ウィンドウが画面より大きくなることはありません。どちらの設定も、色マークと同じく次回まで保存されます。</translation>
     </message>
 </context>
 <context>

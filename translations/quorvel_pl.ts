@@ -102,7 +102,7 @@
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">Karta przeciwnika %1: %2</translation>
+        <translation type="unfinished">Karta %1 przeciwnika: %2</translation>
     </message>
     <message>
         <source>played</source>
@@ -263,7 +263,7 @@ Błędy prosimy zgłaszać pod adresem %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Gdy w jednej z rąk nie zostanie żadna karta, partia się kończy. Partię wygrywa strona, która wygrała więcej rund: na środku stołu pojawia się „%1” i wynik. Naciśnij „%2”, aby rozdać nową partię.</translation>
+        <translation type="unfinished">Gdy w jednej z rąk nie zostanie żadna karta, partia się kończy. Partię wygrywa strona, która wygrała więcej rund: na środku stołu pojawia się „%1” i wynik. Naciśnij „%2”, aby rozdać karty do nowej partii.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -322,7 +322,7 @@ Błędy prosimy zgłaszać pod adresem %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">„%1”, czyli znak koloru na każdej karcie, znajduje się w menu okna: kliknij okno prawym przyciskiem myszy albo naciśnij klawisz Menu lub Shift+F10.</translation>
+        <translation type="unfinished">„%1”, czyli oznaczenie koloru na każdej karcie, znajduje się w menu okna: kliknij okno prawym przyciskiem myszy albo naciśnij klawisz Menu lub Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -347,7 +347,7 @@ Błędy prosimy zgłaszać pod adresem %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">W tym samym menu, w „%1”, stół można powiększyć do trzykrotności, a z „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba wybory, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
+        <translation type="unfinished">W podmenu „%1” tego samego menu stół można powiększyć maksymalnie trzykrotnie, a z opcją „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba ustawienia, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
     </message>
 </context>
 <context>

@@ -102,7 +102,7 @@
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">Carta do adversário %1: %2</translation>
+        <translation type="unfinished">Carta %1 do adversário: %2</translation>
     </message>
     <message>
         <source>played</source>
@@ -125,17 +125,17 @@
     <message>
         <source>unexpected argument &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
-        <translation type="unfinished">argumento inesperado &quot;%1&quot;</translation>
+        <translation type="unfinished">argumento inesperado “%1”</translation>
     </message>
     <message>
         <source>option &apos;%1&apos; needs a value</source>
         <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
-        <translation type="unfinished">a opção &quot;%1&quot; exige um valor</translation>
+        <translation type="unfinished">a opção “%1” exige um valor</translation>
     </message>
     <message>
         <source>unknown option &apos;%1&apos;</source>
         <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
-        <translation type="unfinished">opção desconhecida &quot;%1&quot;</translation>
+        <translation type="unfinished">opção desconhecida “%1”</translation>
     </message>
     <message>
         <source>Usage: quorvel [OPTION]...
@@ -171,7 +171,7 @@ Relate erros em %1
     <message>
         <source>Try &apos;quorvel --help&apos; for more information.</source>
         <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Tente &quot;quorvel --help&quot; para mais informações.</translation>
+        <translation type="unfinished">Tente “quorvel --help” para mais informações.</translation>
     </message>
     <message>
         <source>write error</source>
@@ -239,7 +239,7 @@ Relate erros em %1
     <message>
         <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Clique em uma ou mais cartas da mesma cor para levantá-las. Um clique em uma carta levantada a abaixa de volta; uma carta de outra cor começa uma nova escolha. Depois, pressione &quot;%1&quot;.</translation>
+        <translation type="unfinished">Clique em uma ou mais cartas da mesma cor para levantá-las. Um clique em uma carta levantada a abaixa de volta; uma carta de outra cor começa uma nova escolha. Depois, pressione “%1”.</translation>
     </message>
     <message>
         <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
@@ -248,12 +248,12 @@ Relate erros em %1
     <message>
         <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
         <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
-        <translation type="unfinished">Vence a rodada quem jogar mais cartas, sejam quais forem os números. Com a mesma quantidade de cartas de cada lado, vence a maior soma; com somas iguais, a rodada termina empatada. O centro da mesa mostra &quot;%1&quot;, &quot;%2&quot; ou &quot;%3&quot;.</translation>
+        <translation type="unfinished">Vence a rodada quem jogar mais cartas, sejam quais forem os números. Com a mesma quantidade de cartas de cada lado, vence a maior soma; com somas iguais, a rodada termina empatada. O centro da mesa mostra “%1”, “%2” ou “%3”.</translation>
     </message>
     <message>
         <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
         <extracomment>%1 is the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Pressione &quot;%1&quot; de novo: as cartas jogadas saem das mãos e a próxima rodada começa.</translation>
+        <translation type="unfinished">Pressione “%1” de novo: as cartas jogadas saem das mãos e a próxima rodada começa.</translation>
     </message>
     <message>
         <source>A game</source>
@@ -263,7 +263,7 @@ Relate erros em %1
     <message>
         <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
         <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished">Quando uma das mãos fica vazia, a partida termina. Vence a partida quem ganhou mais rodadas: o centro da mesa mostra &quot;%1&quot; e o resultado. Pressione &quot;%2&quot; para dar as cartas de uma nova partida.</translation>
+        <translation type="unfinished">Quando uma das mãos fica vazia, a partida termina. Vence a partida quem ganhou mais rodadas: o centro da mesa mostra “%1” e o resultado. Pressione “%2” para distribuir as cartas de uma nova partida.</translation>
     </message>
     <message>
         <source>The scoreboard</source>
@@ -273,7 +273,7 @@ Relate erros em %1
     <message>
         <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
         <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
-        <translation type="unfinished">A barra de título mostra o placar, por exemplo &quot;%1&quot;: você ganhou uma partida e o adversário nenhuma, e nesta partida você ganhou duas rodadas (★) e o adversário uma (×).</translation>
+        <translation type="unfinished">A barra de título mostra o placar, por exemplo “%1”: você ganhou uma partida e o adversário nenhuma, e nesta partida você ganhou duas rodadas (★) e o adversário uma (×).</translation>
     </message>
     <message>
         <source>Keys</source>
@@ -322,7 +322,7 @@ Relate erros em %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">&quot;%1&quot;, uma marca da cor em cada carta, fica no menu da janela: clique com o botão direito na janela ou pressione a tecla Menu ou Shift+F10.</translation>
+        <translation type="unfinished">“%1”, uma marca da cor em cada carta, fica no menu da janela: clique com o botão direito na janela ou pressione a tecla Menu ou Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -347,7 +347,7 @@ Relate erros em %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">Em &quot;%1&quot;, no mesmo menu, a mesa pode ficar maior, até três vezes o seu tamanho, ou, com &quot;%2&quot;, crescer e diminuir com a janela. A janela nunca fica maior que a tela. As duas escolhas, e as marcas de cor, ficam guardadas para a próxima vez.</translation>
+        <translation type="unfinished">Em “%1”, no mesmo menu, a mesa pode ficar maior, até três vezes o seu tamanho, ou, com “%2”, crescer e diminuir com a janela. A janela nunca fica maior que a tela. As duas escolhas, e as marcas de cor, ficam guardadas para a próxima vez.</translation>
     </message>
 </context>
 <context>
@@ -386,7 +386,7 @@ Relate erros em %1
         <source>%1: %2</source>
         <comment>slot and card</comment>
         <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
-        <translation type="unfinished">%1: %2</translation>
+        <translation type="unfinished">%2 na posição %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
@@ -445,8 +445,8 @@ Relate erros em %1
         <source>Rival plays %1</source>
         <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
         <translation type="unfinished">
-            <numerusform>O adversário joga %1</numerusform>
-            <numerusform>O adversário joga %1</numerusform>
+            <numerusform>O adversário joga: %1</numerusform>
+            <numerusform>O adversário joga: %1</numerusform>
         </translation>
     </message>
 </context>

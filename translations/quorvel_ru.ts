@@ -102,7 +102,7 @@
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">Карта соперника %1: %2</translation>
+        <translation type="unfinished">Карта %1 соперника: %2</translation>
     </message>
     <message>
         <source>played</source>
@@ -322,7 +322,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">Пункт «%1» (знак цвета на каждой карте) находится в меню окна: щёлкните по окну правой кнопкой мыши или нажмите клавишу Menu либо Shift+F10.</translation>
+        <translation type="unfinished">Пункт «%1» (цветовая метка на каждой карте) находится в меню окна: щёлкните по окну правой кнопкой мыши или нажмите клавишу Menu либо Shift+F10.</translation>
     </message>
     <message>
         <source>How to play</source>
@@ -347,7 +347,7 @@ Report bugs at %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">В том же меню в пункте «%1» стол можно увеличить до трёх размеров, а с «%2» — менять его вместе с окном. Окно никогда не выходит за пределы экрана. Оба выбора, как и цветовые метки, сохраняются до следующего раза.</translation>
+        <translation type="unfinished">В том же меню в пункте «%1» стол можно увеличить максимум в три раза, а с пунктом «%2» — менять его размер вместе с окном. Окно никогда не выходит за пределы экрана. Обе настройки, как и цветовые метки, сохраняются до следующего раза.</translation>
     </message>
 </context>
 <context>

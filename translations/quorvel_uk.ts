@@ -102,7 +102,7 @@
     <message>
         <source>Rival&apos;s card %1: %2</source>
         <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
-        <translation type="unfinished">Карта суперника %1: %2</translation>
+        <translation type="unfinished">Карта %1 суперника: %2</translation>
     </message>
     <message>
         <source>played</source>
@@ -349,7 +349,7 @@ Report bugs at %1
     <message>
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
-        <translation type="unfinished">У тому ж меню в пункті «%1» стіл можна збільшити до трьох розмірів, а з «%2» — змінювати його разом із вікном. Вікно ніколи не виходить за межі екрана. Обидва вибори, як і кольорові позначки, зберігаються до наступного разу.</translation>
+        <translation type="unfinished">У тому ж меню в пункті «%1» стіл можна збільшити щонайбільше втричі, а з пунктом «%2» — змінювати його розмір разом із вікном. Вікно ніколи не виходить за межі екрана. Обидва налаштування, як і кольорові позначки, зберігаються до наступного разу.</translation>
     </message>
 </context>
 <context>

@@ -322,7 +322,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
         <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
-        <translation type="unfinished">“%1”（在每张牌上标出其颜色的记号）位于窗口的菜单中：右键单击窗口，或按菜单键或 Shift+F10。</translation>
+        <translation type="unfinished">“%1”（在每张牌上标出其颜色的标记）位于窗口的菜单中：右键单击窗口，或按菜单键或 Shift+F10。</translation>
     </message>
     <message>
         <source>How to play</source>

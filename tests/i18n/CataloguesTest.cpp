@@ -3,7 +3,8 @@
 
 // Each catalogue is read twice: as its translators wrote it (the .ts file, for what lrelease does
 // not check: placeholders, plural forms, the drafts' state, glyphs) and as the program loads it
-// (the .qm file, for what its texts look like on the real window).
+// (the .qm file, for what its texts look like on the real window). The desktop entry's and
+// metainfo's catalogue of the language (its .po file) is read for how it quotes.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include <QTextLayout>
 #include <QXmlStreamReader>
 
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <memory>
@@ -340,6 +342,106 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
         EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << text;
         EXPECT_LT(ink.bottom(), height) << language << ": too high: " << text;
         EXPECT_LE(shown.count(QLatin1Char('\n')), 1) << language << ": " << text;
+    }
+}
+
+// The translated texts of a language's desktop entry and metainfo (its .po file), the header
+// left out.
+std::vector<QString> ReadDesktopTexts(const std::string& language) {
+    QFile file(
+        QStringLiteral(QUORVEL_PO_SOURCES "/%1.po").arg(QString::fromStdString(language)));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
+        return {};
+    }
+    static const QRegularExpression quoted(QStringLiteral("^(?:msgstr )?\"(.*)\"$"));
+    std::vector<QString> texts;
+    bool inMsgstr = false;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'))) {
+        if (line.startsWith(QLatin1String("msgstr "))) {
+            texts.emplace_back();
+            inMsgstr = true;
+        } else if (!line.startsWith(QLatin1Char('"'))) {
+            inMsgstr = false;
+        }
+        const QRegularExpressionMatch match = quoted.match(line);
+        if (inMsgstr && match.hasMatch()) {
+            QString part = match.captured(1);
+            part.replace(QLatin1String("\\n"), QLatin1String("\n"));
+            part.replace(QLatin1String("\\\""), QLatin1String("\""));
+            texts.back() += part.replace(QLatin1String("\\\\"), QLatin1String("\\"));
+        }
+    }
+    if (!texts.empty()) {
+        texts.erase(texts.begin()); // the header
+    }
+    return texts;
+}
+
+// How a language writes a quotation: its marks around the quoted words, in French with no-break
+// spaces inside; and whether it writes the full-width colon.
+struct Typography {
+    const char* language;
+    const char* quotation;
+    bool fullWidthColon = false;
+};
+
+constexpr Typography typographies[] = {
+    {"de", "„[^„“]*“"},           {"fr", "«\u00a0[^«»]*\u00a0»"},
+    {"es", "«[^«»]*»"},           {"it", "“[^“”]*”"},
+    {"pt_BR", "“[^“”]*”"},        {"ru", "«[^«»]*»"},
+    {"uk", "«[^«»]*»"},           {"pl", "„[^„”]*”"},
+    {"ja", "「[^「」]*」", true}, {"zh_CN", "“[^“”]*”", true},
+    {"ar", "«[^«»]*»"},           {"he", "\"[^\"]*\""},
+};
+
+// The quotation marks a text writes, and its half-width colons where the language writes the
+// full-width one. A straight apostrophe inside a word (l'option) is no quotation mark.
+QString Marks(const QString& text, bool fullWidthColon) {
+    static const QRegularExpression quotes(
+        QStringLiteral("[\"“”„«»「」‹›‘]|(?<!\\p{L})'|'(?!\\p{L})"));
+    static const QRegularExpression quotesAndColons(
+        QStringLiteral("[\"“”„«»「」‹›‘:]|(?<!\\p{L})'|'(?!\\p{L})"));
+    QString found;
+    for (auto match = (fullWidthColon ? quotesAndColons : quotes).globalMatch(text);
+         match.hasNext();) {
+        found += match.next().captured();
+    }
+    return found;
+}
+
+// The marks of a text that its language does not write: what is left once its own quotations are
+// taken out.
+QString ForeignMarks(const Typography& typography, QString text) {
+    text.remove(QRegularExpression(QString::fromUtf8(typography.quotation)));
+    return Marks(text, typography.fullWidthColon);
+}
+
+// Every text quotes as its language writes quotations, in the program and in its desktop entry
+// and metainfo alike, and the Japanese and Chinese ones write the full-width colon throughout.
+// The texts that other texts quote through a placeholder (the OK button's caption, the menu's
+// items, the centre's words, the title) carry no marks of their own: the quoting text has them.
+TEST_P(Catalogue, QuotesAsItsLanguageWrites) {
+    const std::string& language = GetParam();
+    const auto typography =
+        std::find_if(std::begin(typographies), std::end(typographies),
+                     [&language](const Typography& row) { return row.language == language; });
+    ASSERT_NE(typography, std::end(typographies)) << language << ": no quotation marks known";
+    const QStringList quotedElsewhere{QStringLiteral("Buttons"), QStringLiteral("ContextMenu"),
+                                      QStringLiteral("Table"), QStringLiteral("Scoreboard")};
+    for (const Message& message : ReadCatalogue(language)) {
+        for (const QString& form : message.forms) {
+            EXPECT_EQ(ForeignMarks(*typography, form).toStdString(), "")
+                << Where(language, message) << ": " << form.toStdString();
+            if (quotedElsewhere.contains(message.context)) {
+                EXPECT_EQ(Marks(form, false).toStdString(), "")
+                    << Where(language, message) << " is quoted by other texts";
+            }
+        }
+    }
+    for (const QString& text : ReadDesktopTexts(language)) {
+        EXPECT_EQ(ForeignMarks(*typography, text).toStdString(), "")
+            << language << ".po: " << text.toStdString();
     }
 }
 
