@@ -393,6 +393,10 @@ constexpr Typography typographies[] = {
     {"uk", "«[^«»]*»"},           {"pl", "„[^„”]*”"},
     {"ja", "「[^「」]*」", true}, {"zh_CN", "“[^“”]*”", true},
     {"ar", "«[^«»]*»"},           {"he", "\"[^\"]*\""},
+    {"nl", "“[^“”]*”"},           {"sv", "”[^”]*”"},
+    {"da", "»[^»«]*«"},           {"nb", "«[^«»]*»"},
+    {"fi", "”[^”]*”"},            {"cs", "„[^„“]*“"},
+    {"sk", "„[^„“]*“"},
 };
 
 // The quotation marks a text writes, and its half-width colons where the language writes the
