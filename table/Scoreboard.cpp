@@ -25,16 +25,17 @@ std::string Repeat(const std::string& mark, int times) {
 } // namespace
 
 std::string ScoreboardCaption(int playerWins, int playerPoints, int rivalPoints, int rivalWins) {
-    // Each piece keeps its own direction in a right-to-left caption, so that the two sides'
-    // numbers and marks stay on their own sides.
-    return Format(
+    // Each piece keeps its own direction in a right-to-left caption, and the caption as a whole
+    // runs right to left even though it opens with the program's Latin name, so that each side's
+    // number and marks stay beside its own word in any title bar.
+    return InLanguageDirection(Format(
         //: The window's title, which is the scoreboard: %1 games won by the player, %2 a star (★)
         //: for each round the player won in this game, %3 a cross (×) for each round the rival
         //: won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them.
         //: How to play quotes this title.
         Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"),
         {Isolated(std::to_string(playerWins)), Isolated(Repeat("★", playerPoints)),
-         Isolated(Repeat("×", rivalPoints)), Isolated(std::to_string(rivalWins))});
+         Isolated(Repeat("×", rivalPoints)), Isolated(std::to_string(rivalWins))}));
 }
 
 void TForm2::ShowScore() {

@@ -15,6 +15,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -161,6 +162,11 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     auto* view = new QTextBrowser(dialog);
     view->setHtml(Html(text));
+    // Every paragraph runs in the language's direction, as the dialog does, also one that opens
+    // with a word of the other direction (a key's letter, the program's name, an address).
+    QTextOption paragraphs = view->document()->defaultTextOption();
+    paragraphs.setTextDirection(dialog->layoutDirection());
+    view->document()->setDefaultTextOption(paragraphs);
     // Tab goes through the text's links, if any, and on to the buttons; the text itself is read
     // and reviewed by its caret. A link, clicked or chosen with Enter, opens in the browser.
     view->setTabChangesFocus(true);

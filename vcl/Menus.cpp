@@ -4,8 +4,11 @@
 #include "Menus.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QKeySequence>
 #include <QMenu>
+#include <QProxyStyle>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 
@@ -19,12 +22,45 @@ TShortCut TextToShortCut(const std::string& text) {
 
 namespace {
 
+// The toolkit's style, with the shortcuts kept left to right in a right-to-left menu: "Ctrl++"
+// laid out right to left as it is would read "++Ctrl".
+class MenuStyle : public QProxyStyle {
+public:
+    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                     const QWidget* widget) const override {
+        const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+        const qsizetype tab = item != nullptr ? item->text.indexOf(QLatin1Char('\t')) : -1;
+        if (element != CE_MenuItem || tab < 0 || option->direction != Qt::RightToLeft) {
+            QProxyStyle::drawControl(element, option, painter, widget);
+            return;
+        }
+        QStyleOptionMenuItem isolated(*item);
+        // LEFT-TO-RIGHT ISOLATE ... POP DIRECTIONAL ISOLATE around the shortcut.
+        isolated.text =
+            item->text.left(tab + 1) + QChar(0x2066) + item->text.mid(tab + 1) + QChar(0x2069);
+        QProxyStyle::drawControl(element, &isolated, painter, widget);
+    }
+};
+
 // The menu as the toolkit draws and reads it. A click outside closes it and goes no further:
 // the card or button under the pointer must not take it as its own press.
-std::unique_ptr<QMenu> NewMenu(QWidget* parent) {
+std::unique_ptr<QMenu> NewMenu(QWidget* parent, QStyle& style) {
     auto menu = std::make_unique<QMenu>(parent);
     menu->setAttribute(Qt::WA_NoMouseReplay);
+    menu->setStyle(&style);
     return menu;
+}
+
+// A menu opens in the direction of the widget it opens from, and a submenu in its menu's. This
+// menu opens from its form, which keeps its own controls left to right in every language, so
+// the menus are told the language's direction themselves.
+void FollowLanguageDirection(QMenu& menu) {
+    menu.setLayoutDirection(QGuiApplication::layoutDirection());
+    for (const QAction* action : menu.actions()) {
+        if (action->menu() != nullptr) {
+            FollowLanguageDirection(*action->menu());
+        }
+    }
 }
 
 } // namespace
@@ -58,9 +94,11 @@ TMenuItem::~TMenuItem() {
     }
 }
 
+// A separator's "-" only marks it as one: it has no text to show.
 void TMenuItem::SetCaption(const std::string& caption) {
-    action_->setSeparator(caption == "-");
-    action_->setText(QString::fromStdString(caption));
+    const bool separator = caption == "-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : QString::fromStdString(caption));
 }
 void TMenuItem::SetAutoCheck(bool autoCheck) {
     action_->setCheckable(autoCheck);
@@ -134,7 +172,7 @@ void TMenuItem::RemoveItem(TMenuItem* item) {
 void TMenuItem::Build(QMenu& in) {
     builtIn_ = &in;
     if (!submenu_ && !items_.empty()) {
-        submenu_ = NewMenu(&in);
+        submenu_ = NewMenu(&in, menu_.Style());
         for (TMenuItem* item : items_) {
             submenu_->addAction(item->Handle());
             item->Build(*submenu_);
@@ -149,6 +187,13 @@ void TMenuItem::Click() {
 
 TPopupMenu::TPopupMenu(TForm* Owner) : TComponent(Owner), form_(Owner) {}
 
+QStyle& TPopupMenu::Style() const {
+    if (!style_) {
+        style_ = std::make_unique<MenuStyle>();
+    }
+    return *style_;
+}
+
 // The items go before their menu.
 TPopupMenu::~TPopupMenu() {
     DestroyComponents();
@@ -157,7 +202,7 @@ TPopupMenu::~TPopupMenu() {
 // The menu is a child of the form's window, so that the window system keeps it above it.
 QMenu* TPopupMenu::Handle() const {
     if (!menu_) {
-        menu_ = NewMenu(form_->Handle());
+        menu_ = NewMenu(form_->Handle(), Style());
         for (TMenuItem* item : items_) {
             menu_->addAction(item->Handle());
             item->Build(*menu_);
@@ -198,6 +243,7 @@ void TPopupMenu::Popup(int X, int Y, bool fromKeyboard) {
         DispatchEvent([this] { OnPopup(this); });
     }
     QMenu* menu = Handle();
+    FollowLanguageDirection(*menu);
     menu->popup(QPoint(X, Y));
     if (fromKeyboard && !menu->actions().isEmpty()) {
         menu->setActiveAction(menu->actions().front());

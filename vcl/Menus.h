@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QStyle;
 class TForm;
 class TPopupMenu;
 
@@ -105,8 +106,11 @@ private:
     friend class TMenuItem;
     void AddItem(TMenuItem* item);
     void RemoveItem(TMenuItem* item);
+    // The style the menu and its submenus are drawn in, made with the menu.
+    QStyle& Style() const;
 
     TForm* form_;
-    std::vector<TMenuItem*> items_; // owned as components, in the menu's order
+    std::vector<TMenuItem*> items_;         // owned as components, in the menu's order
+    mutable std::unique_ptr<QStyle> style_; // outlives the menus, which the items' go before
     mutable std::unique_ptr<QMenu> menu_;
 };

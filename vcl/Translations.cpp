@@ -187,3 +187,11 @@ std::string Isolated(const std::string& piece) {
     }
     return "\u2068" + piece + "\u2069"; // FIRST STRONG ISOLATE ... POP DIRECTIONAL ISOLATE
 }
+
+std::string InLanguageDirection(const std::string& text) {
+    if (QGuiApplication::layoutDirection() != Qt::RightToLeft) {
+        return text;
+    }
+    // RIGHT-TO-LEFT MARK, RIGHT-TO-LEFT ISOLATE ... POP DIRECTIONAL ISOLATE
+    return "\u200F\u2067" + text + "\u2069";
+}

@@ -76,3 +76,11 @@ std::string Format(const std::string& pattern, std::initializer_list<std::string
 // first-strong isolate) so that its numbers and names do not mix with the words around it. In a
 // left-to-right layout the piece is returned as it is.
 std::string Isolated(const std::string& piece);
+
+// A whole text that another program lays out in a direction of its own choosing (a window's
+// title, which the window manager draws). In a right-to-left layout it is marked and isolated
+// right to left (a right-to-left mark for a title bar that takes its direction from the first
+// strong letter, then a right-to-left isolate), so that it reads right to left in a title bar of
+// either direction, also where it opens with a Latin name. In a left-to-right layout the text is
+// returned as it is.
+std::string InLanguageDirection(const std::string& text);

@@ -3,23 +3,38 @@
 
 // In a right-to-left language the table keeps its places (the slot keys and the narration count
 // the slots from the left), the OK button keeps its look, and the dialogs and the menu follow the
-// language's direction.
+// language's direction; the title reads right to left in a title bar of any direction.
 
 #include <gtest/gtest.h>
 
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
 #include <QApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMenu>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextLayout>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Table.h"
+#include "table/Scoreboard.h"
+#include "ui/About.h"
+#include "ui/HowToPlay.h"
 #include "vcl/Buttons.h"
 #include "vcl/Menus.h"
 #include "vcl/Translations.h"
@@ -121,6 +136,229 @@ TEST_P(RightToLeft, TableKeepsItsPlacesAndDialogsMirror) {
     dialog->close();
     QTest::qWait(20);
     EXPECT_TRUE(form->PopupMenu()->Handle()->isRightToLeft()) << "the menu follows the language";
+    form.reset();
+}
+
+// The scoreboard's pieces in the order a right-to-left reader meets them, from the right: the
+// program's name, the player's games, "you", the player's rounds, the rival's rounds, "rival",
+// the rival's games. Each is found in the caption after the one before; empty marks are left out.
+struct Piece {
+    std::string name;
+    QString text;
+};
+
+std::vector<Piece> CaptionPieces(const QString& pattern, int playerWins, int playerPoints,
+                                 int rivalPoints, int rivalWins) {
+    const auto between = [&pattern](const char* from, const char* to) {
+        const qsizetype start = pattern.indexOf(QLatin1String(from)) + 2;
+        return pattern.mid(start, pattern.indexOf(QLatin1String(to)) - start).trimmed();
+    };
+    std::vector<Piece> pieces{{"name", QStringLiteral("Quorvel")},
+                              {"player's games", QString::number(playerWins)},
+                              {"you", between("%1", "%2")},
+                              {"player's rounds", QString(playerPoints, QChar(0x2605))},
+                              {"rival's rounds", QString(rivalPoints, QChar(0x00D7))},
+                              {"rival", between("%3", "%4")},
+                              {"rival's games", QString::number(rivalWins)}};
+    std::erase_if(pieces, [](const Piece& piece) { return piece.text.isEmpty(); });
+    return pieces;
+}
+
+// The pieces of a text from the right to the left as it is laid out in one line: each placed at
+// the middle of the characters it covers, read from the line's cursor.
+std::vector<std::string> FromTheRight(const QString& text, const std::vector<Piece>& pieces,
+                                      Qt::LayoutDirection direction) {
+    QTextLayout layout(text, QFont());
+    QTextOption option;
+    option.setTextDirection(direction);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(10000);
+    layout.endLayout();
+    std::vector<std::pair<qreal, std::string>> placed;
+    qsizetype from = 0;
+    for (const Piece& piece : pieces) {
+        const qsizetype start = text.indexOf(piece.text, from);
+        if (start < 0) {
+            ADD_FAILURE() << piece.name << " missing from " << text.toStdString();
+            return {};
+        }
+        from = start + piece.text.size();
+        qreal left = 1e9;
+        qreal right = -1e9;
+        for (qsizetype i = start; i < from; ++i) {
+            for (const auto edge : {QTextLine::Leading, QTextLine::Trailing}) {
+                const qreal x = line.cursorToX(static_cast<int>(i), edge);
+                left = std::min(left, x);
+                right = std::max(right, x);
+            }
+        }
+        placed.emplace_back(-(left + right) / 2, piece.name);
+    }
+    std::sort(placed.begin(), placed.end());
+    std::vector<std::string> names;
+    for (const auto& [x, name] : placed) {
+        names.push_back(name);
+    }
+    return names;
+}
+
+// The title bar chooses the caption's direction: from its first strong letter, which is the Latin
+// name's, or fixed either way. In each, every number and row of marks stands beside its own side's
+// word, in the order a right-to-left reader expects.
+TEST_P(RightToLeft, TheCaptionReadsRightToLeftInEveryTitleBar) {
+    const TTranslations translations({GetParam()}, "quorvel", {QUORVEL_CATALOGUES});
+    ASSERT_EQ(translations.Language(), GetParam());
+    translations.Install();
+    const QString pattern =
+        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+    ASSERT_NE(pattern, QLatin1String("Quorvel - %1 You %2 %3 Rival %4"))
+        << "the catalogue translates the caption";
+    const struct {
+        const char* name;
+        Qt::LayoutDirection direction;
+    } titleBars[] = {{"first strong letter", Qt::LayoutDirectionAuto},
+                     {"left to right", Qt::LeftToRight},
+                     {"right to left", Qt::RightToLeft}};
+    for (const auto& [playerWins, rivalWins] : {std::pair{0, 1}, std::pair{12, 3}}) {
+        for (int playerPoints = 0; playerPoints <= 3; ++playerPoints) {
+            for (int rivalPoints = 0; rivalPoints <= 3; ++rivalPoints) {
+                const QString caption = QString::fromStdString(
+                    ScoreboardCaption(playerWins, playerPoints, rivalPoints, rivalWins));
+                const std::vector<Piece> pieces =
+                    CaptionPieces(pattern, playerWins, playerPoints, rivalPoints, rivalWins);
+                std::vector<std::string> expected;
+                for (const Piece& piece : pieces) {
+                    expected.push_back(piece.name);
+                }
+                for (const auto& titleBar : titleBars) {
+                    SCOPED_TRACE(caption.toStdString() + " in a title bar laid out by " +
+                                 titleBar.name);
+                    EXPECT_EQ(FromTheRight(caption, pieces, titleBar.direction), expected);
+                }
+            }
+        }
+    }
+}
+
+// The menu and its Zoom submenu are drawn as a plain menu of the same items is drawn in the
+// language's direction: check boxes on the right, the submenu's arrow on the left pointing
+// left, the shortcuts on the left reading "Ctrl++", and the separator a line alone.
+TEST_P(RightToLeft, TheMenusMirrorAsAPlainMenuDoes) {
+    const TTranslations translations({GetParam()}, "quorvel", {QUORVEL_CATALOGUES});
+    translations.Install();
+    ASSERT_TRUE(QGuiApplication::isRightToLeft());
+    Open(blues, reds);
+    TPopupMenu& popup = *form->PopupMenu();
+    QMenu* menu = popup.Handle();
+
+    // The plain menu: the same items, the shortcut written after a tab as it should read, left
+    // to right.
+    QMenu plain;
+    QMenu* plainZoom = nullptr;
+    for (const QAction* action : menu->actions()) {
+        QAction* copy = nullptr;
+        if (action->menu() != nullptr) {
+            plainZoom = plain.addMenu(action->text());
+            for (const QAction* item : action->menu()->actions()) {
+                if (item->isSeparator()) {
+                    plainZoom->addSeparator();
+                    continue;
+                }
+                QString text = item->text();
+                if (!item->shortcut().isEmpty()) {
+                    text += QStringLiteral("\t\u2066%1\u2069")
+                                .arg(item->shortcut().toString(QKeySequence::NativeText));
+                }
+                QAction* zoomItem = plainZoom->addAction(text);
+                zoomItem->setCheckable(item->isCheckable());
+            }
+            continue;
+        }
+        copy = plain.addAction(action->text());
+        copy->setCheckable(action->isCheckable());
+        copy->setShortcut(action->shortcut());
+        copy->setShortcutVisibleInContextMenu(true);
+    }
+    ASSERT_NE(plainZoom, nullptr);
+
+    // Each opened as the player does, from the keyboard: the menu, then its last item, the Zoom
+    // submenu, with Enter.
+    const auto openBoth = [](QMenu& top, const std::function<void()>& popupTop) {
+        popupTop();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
+        const QImage image = top.grab().toImage();
+        QTest::keyClick(&top, Qt::Key_Up);
+        QTest::keyClick(&top, Qt::Key_Return);
+        auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        EXPECT_NE(sub, nullptr);
+        EXPECT_NE(sub, &top);
+        const QImage subImage = sub != nullptr ? sub->grab().toImage() : QImage();
+        if (sub != nullptr) {
+            sub->close();
+        }
+        top.close();
+        return std::pair{image, subImage};
+    };
+    const auto [ours, oursZoom] = openBoth(*menu, [&popup] { popup.Popup(200, 200, true); });
+    const auto [plainImage, plainZoomImage] = openBoth(plain, [&plain] {
+        plain.popup(QPoint(200, 200));
+        plain.setActiveAction(plain.actions().front());
+    });
+    const QString grabs = QDir::tempPath() + QLatin1Char('/') + QLatin1String(GetParam());
+    ours.save(grabs + QLatin1String("-menu.png"));
+    oursZoom.save(grabs + QLatin1String("-zoom.png"));
+    EXPECT_TRUE(menu->isRightToLeft());
+    EXPECT_TRUE(ours == plainImage)
+        << "the menu as a plain one; see " << grabs.toStdString() << "-menu.png";
+    EXPECT_TRUE(oursZoom == plainZoomImage)
+        << "the Zoom submenu as a plain one; see " << grabs.toStdString() << "-zoom.png";
+    form.reset();
+}
+
+// How to play and About run every paragraph right to left, also those that open with a key's
+// letter, the program's name or a Latin word, each line standing at the right; How to play
+// quotes the title as the title bar shows it.
+TEST_P(RightToLeft, EveryParagraphOfTheDialogsRunsRightToLeft) {
+    const TTranslations translations({GetParam()}, "quorvel", {QUORVEL_CATALOGUES});
+    translations.Install();
+    Open(blues, reds);
+    for (const bool about : {false, true}) {
+        SCOPED_TRACE(about ? "About" : "How to play");
+        if (about) {
+            ShowAbout(*form);
+        } else {
+            ShowHowToPlay(*form);
+        }
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog));
+        const auto* view = dialog->findChild<QTextBrowser*>();
+        ASSERT_NE(view, nullptr);
+        QTextDocument* document = view->document();
+        if (!about) {
+            EXPECT_TRUE(document->toPlainText().contains(
+                QString::fromStdString(ScoreboardCaption(1, 2, 1, 0))));
+        }
+        const qreal right = document->textWidth() - document->documentMargin();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            if (block.text().trimmed().isEmpty()) {
+                continue;
+            }
+            SCOPED_TRACE(block.text().toStdString());
+            const QTextLayout* layout = block.layout();
+            ASSERT_NE(layout, nullptr);
+            EXPECT_EQ(layout->textOption().textDirection(), Qt::RightToLeft);
+            const QRectF place = document->documentLayout()->blockBoundingRect(block);
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QRectF line = layout->lineAt(i).naturalTextRect();
+                EXPECT_NEAR(place.left() + line.right(), right, 1.5) << "line " << i;
+            }
+        }
+        dialog->close();
+        QTest::qWait(20);
+    }
     form.reset();
 }
 

@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -74,6 +76,48 @@ TEST_F(MenuTest, ItemsRunTheirHandlersAndCheckItemsFlipFirst) {
     check->SetChecked(true);
     EXPECT_EQ(log, "on;off;plain;");
     EXPECT_TRUE(check->Checked());
+}
+
+// An item whose caption is "-" is a separator, and only a line: drawn as a plain menu draws its
+// separator, with no text of its own, in the top menu and in a submenu alike.
+TEST_F(MenuTest, ASeparatorIsALineAlone) {
+    menu->Add("-");
+    TMenuItem* more = menu->Add("More");
+    more->Add("Inside");
+    more->Add("-");
+    more->Add("Last");
+    QMenu expected;
+    expected.addAction(QStringLiteral("Check"))->setCheckable(true);
+    expected.addAction(QStringLiteral("Plain"));
+    expected.addSeparator();
+    QMenu* expectedMore = expected.addMenu(QStringLiteral("More"));
+    expectedMore->addAction(QStringLiteral("Inside"));
+    expectedMore->addSeparator();
+    expectedMore->addAction(QStringLiteral("Last"));
+
+    QMenu* ours = menu->Handle();
+    QMenu* oursMore = ours->actions().at(3)->menu();
+    ASSERT_NE(oursMore, nullptr);
+    for (QMenu* separated : {ours, oursMore}) {
+        const QList<QAction*> actions = separated->actions();
+        const auto separator = std::find_if(actions.begin(), actions.end(),
+                                            [](const QAction* a) { return a->isSeparator(); });
+        ASSERT_NE(separator, actions.end());
+        EXPECT_EQ((*separator)->text(), QString());
+    }
+    const struct {
+        const char* name;
+        QMenu* ours;
+        QMenu* plain;
+    } menus[] = {{"menu", ours, &expected}, {"submenu", oursMore, expectedMore}};
+    for (const auto& shown : menus) {
+        SCOPED_TRACE(shown.name);
+        shown.ours->popup(QPoint(20, 20));
+        shown.plain->popup(QPoint(20, 20));
+        EXPECT_TRUE(shown.ours->grab().toImage() == shown.plain->grab().toImage());
+        shown.ours->close();
+        shown.plain->close();
+    }
 }
 
 // Without a popup menu the form's keys and clicks are as they always were: the Menu key and
