@@ -348,8 +348,7 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
 // The translated texts of a language's desktop entry and metainfo (its .po file), the header
 // left out.
 std::vector<QString> ReadDesktopTexts(const std::string& language) {
-    QFile file(
-        QStringLiteral(QUORVEL_PO_SOURCES "/%1.po").arg(QString::fromStdString(language)));
+    QFile file(QStringLiteral(QUORVEL_PO_SOURCES "/%1.po").arg(QString::fromStdString(language)));
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
         ADD_FAILURE() << "cannot read " << file.fileName().toStdString();
         return {};
@@ -387,15 +386,24 @@ struct Typography {
 };
 
 constexpr Typography typographies[] = {
-    {"de", "„[^„“]*“"},           {"fr", "«\u00a0[^«»]*\u00a0»"},
-    {"es", "«[^«»]*»"},           {"it", "“[^“”]*”"},
-    {"pt_BR", "“[^“”]*”"},        {"ru", "«[^«»]*»"},
-    {"uk", "«[^«»]*»"},           {"pl", "„[^„”]*”"},
-    {"ja", "「[^「」]*」", true}, {"zh_CN", "“[^“”]*”", true},
-    {"ar", "«[^«»]*»"},           {"he", "\"[^\"]*\""},
-    {"nl", "“[^“”]*”"},           {"sv", "”[^”]*”"},
-    {"da", "»[^»«]*«"},           {"nb", "«[^«»]*»"},
-    {"fi", "”[^”]*”"},            {"cs", "„[^„“]*“"},
+    {"de", "„[^„“]*“"},
+    {"fr", "«\u00a0[^«»]*\u00a0»"},
+    {"es", "«[^«»]*»"},
+    {"it", "“[^“”]*”"},
+    {"pt_BR", "“[^“”]*”"},
+    {"ru", "«[^«»]*»"},
+    {"uk", "«[^«»]*»"},
+    {"pl", "„[^„”]*”"},
+    {"ja", "「[^「」]*」", true},
+    {"zh_CN", "“[^“”]*”", true},
+    {"ar", "«[^«»]*»"},
+    {"he", "\"[^\"]*\""},
+    {"nl", "“[^“”]*”"},
+    {"sv", "”[^”]*”"},
+    {"da", "»[^»«]*«"},
+    {"nb", "«[^«»]*»"},
+    {"fi", "”[^”]*”"},
+    {"cs", "„[^„“]*“"},
     {"sk", "„[^„“]*“"},
 };
 
