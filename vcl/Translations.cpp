@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -139,6 +140,11 @@ void TTranslations::Install() const {
     if (program_ != nullptr) {
         QCoreApplication::installTranslator(program_.get());
     }
+    // What follows a language's own rules (a sentence's capital letter) takes them from the
+    // language the texts are in, not from the locale's other settings: English under a locale
+    // without a catalogue.
+    QLocale::setDefault(language_.empty() ? QLocale(QLocale::English)
+                                          : QLocale(QString::fromStdString(language_)));
 }
 
 // The paths are joined and tidied by the toolkit, whose code is paged in anyway: the standard

@@ -49,7 +49,8 @@ public:
 
     // Hands both catalogues to the application object, once it exists, so that every later
     // Translate() and the toolkit's own dialogs speak the language. A right-to-left language
-    // turns the application's layout so.
+    // turns the application's layout so. The default QLocale becomes the catalogue's language
+    // (English without one), whose case rules the narration follows.
     void Install() const;
 
 private:
