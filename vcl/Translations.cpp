@@ -26,8 +26,10 @@ std::string LanguageAndCountry(std::string_view entry) {
     return std::string(entry.substr(0, end));
 }
 
+// The C library's rule: only the C and POSIX locales (or none) leave LANGUAGE aside, since what
+// a program says there is fixed; C.UTF-8 is a locale like any other, which follows LANGUAGE.
 bool IsCLocale(std::string_view locale) {
-    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    return locale.empty() || locale == "C" || locale == "POSIX";
 }
 
 bool IsEnglish(std::string_view language) {

@@ -14,9 +14,9 @@ class QTranslator;
 
 // The languages the player asked for, best first, read from the environment as gettext reads
 // it: the locale of messages is LC_ALL, else LC_MESSAGES, else LANG; under the C or POSIX locale
-// (or none) it is English alone, whatever LANGUAGE says; otherwise the colon-separated list in
-// LANGUAGE, or the locale itself. Each entry is reduced to language and country ("pt_BR",
-// "de"): codesets and modifiers are left out.
+// (or none) it is English alone, whatever LANGUAGE says; otherwise (C.UTF-8 too) the
+// colon-separated list in LANGUAGE, or the locale itself, where C.UTF-8 means English. Each entry
+// is reduced to language and country ("pt_BR", "de"): codesets and modifiers are left out.
 std::vector<std::string> PlayerLanguages(const std::function<const char*(const char*)>& variable =
                                              [](const char* name) {
                                                  return static_cast<const char*>(std::getenv(name));
