@@ -90,6 +90,44 @@ const Spoken spoken[] = {
          "limonkowa 5. Przegrana. Rundy: ty 0, przeciwnik 1.",
          "Koniec partii. Przegrywasz... Partie: ty 0, przeciwnik 1.",
      }},
+    {"uk",
+     {
+         "Червона 7 піднята.",
+         "Червона 3 піднята.",
+         "Синя 10 піднята, червона 7 і червона 3 опущені.",
+         "Синя 10 опущена.",
+         "Червона 7 піднята.",
+         "Червона 3 піднята.",
+         "Суперник ходить картами: фіолетова 4 і фіолетова 1. Перемога. Раунди: ви 1, суперник 0.",
+         "Ваш хід. Ваші карти: 3: синя 10, 4: жовта 2, 5: чорна 8. "
+         "Карти суперника: блакитна 9, біла 6, салатова 5.",
+         "Синя 10 піднята.",
+         "Суперник ходить картою: блакитна 9. Перемога. Раунди: ви 2, суперник 0.",
+         "Червона 9 піднята, синя 1, синя 2, синя 3 і синя 4 опущені.",
+         "Суперник ходить картами: салатова 1, салатова 2, салатова 3, салатова 4 і салатова 5. "
+         "Поразка. Раунди: ви 0, суперник 1.",
+         "Кінець гри. Поразка... Ігри: ви 0, суперник 1.",
+     }},
+    // A number first: no capital to make. A no-break space before a colon.
+    {"fr",
+     {
+         "7 rouge levé.",
+         "3 rouge levé.",
+         "10 bleu levé, 7 rouge et 3 rouge reposés.",
+         "10 bleu reposé.",
+         "7 rouge levé.",
+         "3 rouge levé.",
+         "L'adversaire joue 4 violet et 1 violet. Gagné. Manches\u00a0: vous 1, adversaire 0.",
+         "Prêt. Vos cartes\u00a0: 10 bleu en position 3, 2 jaune en position 4, 8 noir en position "
+         "5. "
+         "Cartes de l'adversaire\u00a0: 9 turquoise, 6 blanc, 5 vert.",
+         "10 bleu levé.",
+         "L'adversaire joue 9 turquoise. Gagné. Manches\u00a0: vous 2, adversaire 0.",
+         "9 rouge levé, 1 bleu, 2 bleu, 3 bleu et 4 bleu reposés.",
+         "L'adversaire joue 1 vert, 2 vert, 3 vert, 4 vert et 5 vert. Perdu. "
+         "Manches\u00a0: vous 0, adversaire 1.",
+         "FIN DE PARTIE. Défaite... Parties\u00a0: vous 0, adversaire 1.",
+     }},
     {"ja",
      {
          "赤の7を上げました。",
