@@ -3,11 +3,6 @@
 
 #include "ui/Narration.h"
 
-#include <algorithm>
-#include <iterator>
-#include <string_view>
-#include <vector>
-
 #include "model/Card.h"
 #include "model/CardName.h"
 #include "model/Player.h"
@@ -15,11 +10,18 @@
 #include "ui/Unit2.h"
 #include "vcl/Translations.h"
 
+#include <QChar>
+#include <QLocale>
+#include <QString>
+
+#include <algorithm>
+#include <vector>
+
 namespace {
 
-// Sentences for the ear: each part becomes a sentence of its own. How a sentence ends and how two
-// follow each other come from the catalogue, since not every language writes a full stop and a
-// space.
+// Sentences for the ear: each part becomes a sentence of its own, beginning with a capital where
+// the language's script has case. How a sentence ends and how two follow each other come from the
+// catalogue, since not every language writes a full stop and a space.
 class Sentences {
 public:
     void Add(const std::string& part) {
@@ -28,8 +30,8 @@ public:
         }
         //: A sentence for a screen reader: %1 is its text without a full stop. Chinese and
         //: Japanese end a sentence with 。 instead.
-        const std::string sentence =
-            Ends(part) ? part : Format(Translate("Narration", "%1.", "sentence"), {part});
+        const std::string sentence = Capitalised(
+            Ends(part) ? part : Format(Translate("Narration", "%1.", "sentence"), {part}));
         //: Two sentences for a screen reader, one after the other. Chinese and Japanese put no
         //: space between them.
         text_ = text_.empty()
@@ -40,11 +42,51 @@ public:
     std::string Text() const { return text_; }
 
 private:
-    // A part that ends with its own mark ("You Win!", "Drawn Game.") needs no full stop.
-    static bool Ends(const std::string& text) {
-        constexpr std::string_view marks[] = {".", "!", "?", "。", "！", "？", "؟"};
-        return std::any_of(std::begin(marks), std::end(marks),
-                           [&text](std::string_view mark) { return text.ends_with(mark); });
+    // A part that ends with its own mark ("You Win!", "Drawn Game.", Japanese "…", a question
+    // in quotes) needs no sentence end: the last character that is neither a closing quote or
+    // bracket nor an invisible direction mark is looked at.
+    static bool Ends(const std::string& part) {
+        static const QString marks = QStringLiteral(".!?…‼⁇⁈⁉。｡！？．؟۔।॥።");
+        const QString text = QString::fromStdString(part);
+        for (qsizetype at = text.size() - 1; at >= 0; --at) {
+            const QChar c = text.at(at);
+            const QChar::Category category = c.category();
+            if (category == QChar::Punctuation_Close || category == QChar::Punctuation_FinalQuote ||
+                category == QChar::Other_Format || c == QLatin1Char('"') ||
+                c == QLatin1Char('\'') || c.isSpace()) {
+                continue;
+            }
+            return marks.contains(c);
+        }
+        return false;
+    }
+
+    // The sentence with its first letter in capitals, by the case rules of the language the
+    // texts are in ("i" becomes "İ" in Turkish): opening marks ("¡", "«") are passed over, and
+    // a sentence that begins with a number or in a script without case stays as it is.
+    static std::string Capitalised(const std::string& sentence) {
+        QString text = QString::fromStdString(sentence);
+        for (qsizetype at = 0; at < text.size();) {
+            const bool pair = text.at(at).isHighSurrogate() && at + 1 < text.size();
+            const char32_t c =
+                pair ? QChar::surrogateToUcs4(text.at(at), text.at(at + 1)) : text.at(at).unicode();
+            const qsizetype width = pair ? 2 : 1;
+            if (QChar::isNumber(c)) {
+                break;
+            }
+            if (QChar::isLetter(c)) {
+                // A letter whose title case is not its upper case (the digraph "ǆ") takes the
+                // title case: only its first half is the capital.
+                const char32_t title = QChar::toTitleCase(c);
+                const QString capital = title != QChar::toUpper(c)
+                                            ? QString::fromUcs4(&title, 1)
+                                            : QLocale().toUpper(text.mid(at, width));
+                text.replace(at, width, capital);
+                return text.toStdString();
+            }
+            at += width;
+        }
+        return sentence;
     }
 
     std::string text_;

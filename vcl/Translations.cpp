@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QString>
 #include <QTranslator>
 
@@ -25,8 +26,10 @@ std::string LanguageAndCountry(std::string_view entry) {
     return std::string(entry.substr(0, end));
 }
 
+// The C library's rule: only the C and POSIX locales (or none) leave LANGUAGE aside, since what
+// a program says there is fixed; C.UTF-8 is a locale like any other, which follows LANGUAGE.
 bool IsCLocale(std::string_view locale) {
-    return locale.empty() || locale == "C" || locale == "POSIX" || locale.starts_with("C.");
+    return locale.empty() || locale == "C" || locale == "POSIX";
 }
 
 bool IsEnglish(std::string_view language) {
@@ -139,6 +142,11 @@ void TTranslations::Install() const {
     if (program_ != nullptr) {
         QCoreApplication::installTranslator(program_.get());
     }
+    // What follows a language's own rules (a sentence's capital letter) takes them from the
+    // language the texts are in, not from the locale's other settings: English under a locale
+    // without a catalogue.
+    QLocale::setDefault(language_.empty() ? QLocale(QLocale::English)
+                                          : QLocale(QString::fromStdString(language_)));
 }
 
 // The paths are joined and tidied by the toolkit, whose code is paged in anyway: the standard

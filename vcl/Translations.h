@@ -14,9 +14,9 @@ class QTranslator;
 
 // The languages the player asked for, best first, read from the environment as gettext reads
 // it: the locale of messages is LC_ALL, else LC_MESSAGES, else LANG; under the C or POSIX locale
-// (or none) it is English alone, whatever LANGUAGE says; otherwise the colon-separated list in
-// LANGUAGE, or the locale itself. Each entry is reduced to language and country ("pt_BR",
-// "de"): codesets and modifiers are left out.
+// (or none) it is English alone, whatever LANGUAGE says; otherwise (C.UTF-8 too) the
+// colon-separated list in LANGUAGE, or the locale itself, where C.UTF-8 means English. Each entry
+// is reduced to language and country ("pt_BR", "de"): codesets and modifiers are left out.
 std::vector<std::string> PlayerLanguages(const std::function<const char*(const char*)>& variable =
                                              [](const char* name) {
                                                  return static_cast<const char*>(std::getenv(name));
@@ -49,7 +49,8 @@ public:
 
     // Hands both catalogues to the application object, once it exists, so that every later
     // Translate() and the toolkit's own dialogs speak the language. A right-to-left language
-    // turns the application's layout so.
+    // turns the application's layout so. The default QLocale becomes the catalogue's language
+    // (English without one), whose case rules the narration follows.
     void Install() const;
 
 private:

@@ -5,13 +5,16 @@
 # through AT-SPI as an assistive tool would (atspi_client.py says what is checked), then closed
 # with Alt+F4; the game must exit with status 0.
 #
-# Usage: atspi-client.sh PATH-OF-QUORVEL
+# Usage: atspi-client.sh PATH-OF-QUORVEL [LOCALE-VARIABLE=VALUE...]
+# The game runs under the locale variables given (as LANG=C LANGUAGE=de), English under C.UTF-8
+# without any; the checks expect English either way.
 set -euo pipefail
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-OF-QUORVEL" >&2
+if [ $# -lt 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-OF-QUORVEL [LOCALE-VARIABLE=VALUE...]" >&2
   exit 2
 fi
 source "$(dirname "$0")/session.sh"
+[ $# -lt 2 ] || game_locale=("${@:2}")
 deadline=$((SECONDS + 75))
 
 start_accessible_session_bus

@@ -18,8 +18,8 @@ import sys
 import pyatspi
 
 from quorvel_atspi import (Failure, Notifications, Table, actions, application, fail, key, listed,
-                           pump, read_table, run, states, title, told_cleared, told_dealt,
-                           told_judged, wait_for, walk)
+                           pump, read_table, run, sentence, states, title, told_cleared,
+                           told_dealt, told_judged, wait_for, walk)
 
 RESULTS = ("Win", "Lose", "Draw")
 
@@ -183,7 +183,7 @@ def told_for_keys(faces, keys):
             raised.append(slot)
         moves = [f"{listed([faces[i] for i in group])} {how}"
                  for group, how in ((up, "raised"), (down, "lowered")) if group]
-        told.append(", ".join(moves) + ".")
+        told.append(sentence(", ".join(moves)) + ".")
     lowering = [BURST[slot] for slot in sorted(raised)]
     return told, lowering
 
@@ -238,7 +238,7 @@ def main():
             press(table.player[slot])
             table = wait_for(f"the press on slot {slot + 1} to leave it {state}",
                              description_of("player", slot, state))
-            expect(f"the press on slot {slot + 1}", f"{face} {told_as}.")
+            expect(f"the press on slot {slot + 1}", sentence(f"{face} {told_as}."))
         if "sensitive" not in states(table.button):
             fail("OK stays disabled with a card raised")
         check_tree(table)

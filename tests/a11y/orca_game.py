@@ -17,7 +17,7 @@ import subprocess
 import sys
 import time
 
-from quorvel_atspi import (Table, fail, listed, read_table, run, title, told_cleared,
+from quorvel_atspi import (Table, fail, listed, read_table, run, sentence, title, told_cleared,
                            told_dealt, told_judged, wait_for)
 
 SLOT_KEYS = "zxcvb"
@@ -151,12 +151,12 @@ class Game:
         face = Table.face(table.player[0])
         table = self.step(KP_DIVIDE, "flat review's click on the first card",
                           lambda t: t.player[0].description == "raised",
-                          lambda t: f"{face} raised.")
+                          lambda t: sentence(f"{face} raised."))
         # Past Orca's double-press time, so that the second click is a click of its own.
         time.sleep(0.6)
         return self.step(KP_DIVIDE, "flat review's second click on the first card",
                          lambda t: t.player[0].description == "in hand",
-                         lambda t: f"{face} lowered.")
+                         lambda t: sentence(f"{face} lowered."))
 
     def typed_fast(self, table, count):
         """Types count slot keys 150 ms apart, as a fast typist does, without waiting for Orca,
@@ -169,15 +169,15 @@ class Game:
             keys.append(SLOT_KEYS[slot])
             if slot in raised:
                 raised.remove(slot)
-                expected.append(f"{face[slot]} lowered.")
+                expected.append(sentence(f"{face[slot]} lowered."))
             elif raised and face[raised[0]].split()[0] != face[slot].split()[0]:
                 lowered = sorted(raised)
                 raised = [slot]
-                expected.append(f"{face[slot]} raised, "
-                                f"{listed([face[s] for s in lowered])} lowered.")
+                expected.append(sentence(f"{face[slot]} raised, "
+                                         f"{listed([face[s] for s in lowered])} lowered."))
             else:
                 raised.append(slot)
-                expected.append(f"{face[slot]} raised.")
+                expected.append(sentence(f"{face[slot]} raised."))
         before = len(notifications(self.log))
         subprocess.run(["xdotool", "key", "--delay", "150", *keys], check=True)
         said = wait_for(f"Orca to speak after {len(keys)} keys typed fast",
@@ -205,7 +205,7 @@ class Game:
                 face = Table.face(table.player[slot])
                 table = self.step(SLOT_KEYS[slot], f"the key of slot {slot + 1}",
                                   lambda t, s=slot: t.player[s].description == "raised",
-                                  lambda t, f=face: f"{f} raised.")
+                                  lambda t, f=face: sentence(f"{f} raised."))
             table = self.step("Return", "Enter judging the round",
                               lambda t: t.label_text() in RESULTS, self.judged)
             table = self.step("space", "space clearing the round",

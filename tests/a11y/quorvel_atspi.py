@@ -199,6 +199,11 @@ def listed(faces):
     return faces[0] if len(faces) == 1 else ", ".join(faces[:-1]) + " and " + faces[-1]
 
 
+def sentence(text):
+    """A message as the game says it: its first letter a capital."""
+    return text[:1].upper() + text[1:]
+
+
 def hands(table):
     yours = ", ".join(f"{slot + 1}: {Table.face(table.player[slot])}"
                       for slot in table.slots_in_hand())

@@ -24,6 +24,7 @@ x11window=$2
 actions=${3:-3000}
 RANDOM=${QUORVEL_LOAD_SEED:-1}
 export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES # the program speaks English, whatever the caller's locale
 export QT_QPA_PLATFORM=xcb
 growthLimit=5 # percent
 

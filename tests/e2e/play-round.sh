@@ -6,13 +6,16 @@
 # round, space clears the played cards, and Alt+F4 closes the window, after which the game must
 # exit with status 0. The deal is random, so every check follows from the colours on screen.
 #
-# Usage: play-round.sh PATH-OF-QUORVEL
+# Usage: play-round.sh PATH-OF-QUORVEL [LOCALE-VARIABLE=VALUE...]
+# The game runs under the locale variables given (as LANG=C LANGUAGE=de), English under C.UTF-8
+# without any; the checks expect English either way.
 set -euo pipefail
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-OF-QUORVEL" >&2
+if [ $# -lt 1 ] || [ ! -x "$1" ]; then
+  echo "usage: $0 PATH-OF-QUORVEL [LOCALE-VARIABLE=VALUE...]" >&2
   exit 2
 fi
 source "$(dirname "$0")/session.sh"
+[ $# -lt 2 ] || game_locale=("${@:2}")
 
 start_display
 start_window_manager

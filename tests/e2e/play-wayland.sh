@@ -54,8 +54,9 @@ compositor_ready() {
 # Built with the sanitizers, the game would list the leak suppressions it used on stderr too;
 # a report of theirs still comes there, and fails the run.
 start_wayland_game() {
-  env -u DISPLAY LANG=C.UTF-8 QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket WAYLAND_DEBUG=1 \
-    XDG_RUNTIME_DIR="$runtime" LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
+  env -u DISPLAY -u LC_ALL "${game_locale[@]}" QT_QPA_PLATFORM=wayland WAYLAND_DISPLAY=$socket \
+    WAYLAND_DEBUG=1 XDG_RUNTIME_DIR="$runtime" \
+    LSAN_OPTIONS="${LSAN_OPTIONS:+$LSAN_OPTIONS:}print_suppressions=0" \
     "$1" >"$work/game-output.log" 2>"$trace" &
   game_pid=$!
   started+=("$game_pid")

@@ -9,7 +9,13 @@
 # HUP among the ways; the clean-up ignores further signals, so that a second Ctrl-C leaves nothing
 # running (the session bus, a background job, ignores INT itself).
 
-export LC_ALL=C.UTF-8 # xprop prints the title's ★ and × as UTF-8 only under a UTF-8 locale
+# The tools run under C.UTF-8, as xprop prints the title's ★ and × as UTF-8 only under a UTF-8
+# locale, and with no LANGUAGE. The game speaks English under C.UTF-8 too, unless the script puts
+# the locale variables it is to run under into game_locale (as "LANG=C" "LANGUAGE=de"): nothing
+# here depends on the caller's locale.
+export LC_ALL=C.UTF-8
+unset LANG LANGUAGE LC_MESSAGES
+game_locale=(LANG=C.UTF-8)
 unset WAYLAND_DISPLAY
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
@@ -155,7 +161,7 @@ window_manager_ready() {
 
 # start_game BINARY [ARGUMENTS...]: starts the game and waits for its window, managed and focused.
 start_game() {
-  LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$@" >"$work/game.log" 2>&1 &
+  env -u LC_ALL "${game_locale[@]}" QT_QPA_PLATFORM=xcb "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
   started+=("$game_pid")
   poll 15 "the game's window" find_window

@@ -7,6 +7,7 @@
 
 #include "OffscreenScreens.h"
 #include "ScratchConfig.h"
+#include "TestLocale.h"
 #include "vcl/Forms.h"
 
 // This suite's own application: at a scale factor of 2, on Qt's offscreen platform with two
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
     }
     setenv("QT_SCALE_FACTOR", "2", 1);
     setenv("QT_SCREEN_SCALE_FACTORS", "First=1;Second=1.5", 1);
+    UseTestLocale();
     const ScratchConfig config; // the game's settings, should a test change them
     const TApplication application;
     Application->SetTitle("Quorvel");

@@ -22,14 +22,19 @@ struct LanguageCase {
     std::vector<std::string> languages;
 };
 
-// The language is chosen as gettext chooses it, and C or POSIX means English whatever LANGUAGE
-// asks for.
+// The language is chosen as gettext chooses it: C or POSIX means English whatever LANGUAGE asks
+// for, while under C.UTF-8, a locale like any other, LANGUAGE counts (as apt-get and bash have it).
 const LanguageCase languageCases[] = {
     {"Nothing", {}, {}},
     {"LangAlone", {{"LANG", "de_DE.UTF-8"}}, {"de_DE"}},
     {"LanguageListWins", {{"LANG", "fr_FR.UTF-8"}, {"LANGUAGE", "pt_BR:de"}}, {"pt_BR", "de"}},
     {"LanguageIgnoredUnderC", {{"LANG", "C"}, {"LANGUAGE", "de"}}, {}},
-    {"LanguageIgnoredUnderCUtf8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {}},
+    {"LanguageFollowedUnderCUtf8", {{"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {"de"}},
+    {"LanguageFollowedUnderLcAllCUtf8",
+     {{"LC_ALL", "C.utf8"}, {"LANG", "C"}, {"LANGUAGE", "fr:de"}},
+     {"fr", "de"}},
+    {"CUtf8AloneIsEnglish", {{"LANG", "C.UTF-8"}}, {}},
+    {"LanguageIgnoredUnderLcAllC", {{"LC_ALL", "C"}, {"LANG", "C.UTF-8"}, {"LANGUAGE", "de"}}, {}},
     {"LanguageIgnoredUnderPosix", {{"LC_ALL", "POSIX"}, {"LANG", "de_DE"}, {"LANGUAGE", "de"}}, {}},
     {"LanguageIgnoredWithoutALocale", {{"LANGUAGE", "de"}}, {}},
     {"LcAllOverLcMessages",

@@ -114,8 +114,12 @@ TEST_F(PseudoLanguage, AWholeGameSeenAndHeard) {
     Type(' ');
     Look("a new deal");
     ASSERT_GE(heard.size(), 10U);
+    static const QRegularExpression firstLetter(QStringLiteral("\\p{L}"));
     for (const std::string& message : heard) {
         EXPECT_TRUE(AllTranslated("a message", message));
+        // Each message begins with a capital, also where the catalogue's text does not.
+        const QRegularExpressionMatch letter = firstLetter.match(QString::fromStdString(message));
+        EXPECT_TRUE(letter.hasMatch() && letter.captured().at(0).isUpper()) << message;
     }
 }
 

@@ -10,6 +10,7 @@ stage=$1
 id=$2
 bindir=$3
 export LC_ALL=C.UTF-8
+unset LANGUAGE LC_MESSAGES # the program speaks English, whatever the caller's locale
 
 scratch=$(mktemp -d)
 # A home of its own: the program, started without a session bus, makes libdbus start one through

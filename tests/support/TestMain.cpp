@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "ScratchConfig.h"
+#include "TestLocale.h"
 #include "vcl/Forms.h"
 
 namespace {
@@ -29,10 +30,12 @@ void QuietAboutPopups(QtMsgType type, const QMessageLogContext& context, const Q
 } // namespace
 
 // One application for the whole suite, on Qt's offscreen platform unless a platform is named.
-// Whatever the suite changes in the game's settings goes to a scratch folder.
+// Whatever the suite changes in the game's settings goes to a scratch folder; its locale is the
+// tests' own.
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    UseTestLocale();
     const ScratchConfig config;
     qtHandler = qInstallMessageHandler(QuietAboutPopups);
     const TApplication application;

@@ -42,7 +42,8 @@ const Hand player{{{4, 7}, {4, 3}, {1, 10}, {6, 2}, {0, 8}}}; // red red blue ye
 const Hand rival{{{5, 4}, {3, 9}, {5, 1}, {7, 6}, {2, 5}}};   // purple aqua purple white lime
 
 // A whole game and the next deal, by keys, clicks, OK, Enter, space and presses: each step is
-// told once, in one message, and a step that changes nothing is not told at all. The rival's
+// told once, in one message of sentences that each begin with a capital, and a step that changes
+// nothing is not told at all. The rival's
 // draws are 0: it answers with its first card in hand and the rest of that colour.
 TEST_F(NarrationTest, EachStepOfAGameIsToldOnce) {
     Open(player, rival);
@@ -52,15 +53,15 @@ TEST_F(NarrationTest, EachStepOfAGameIsToldOnce) {
         std::function<void()> act;
         const char* told; // nullptr: nothing
     } steps[] = {
-        {"slot key", [this] { Type('z'); }, "red 7 raised."},
-        {"click, same colour", [this] { ClickPlayerCard(1); }, "red 3 raised."},
-        {"another colour", [this] { Type('C'); }, "blue 10 raised, red 7 and red 3 lowered."},
-        {"taken back", [this] { Press(PlayerImage(2)); }, "blue 10 lowered."},
+        {"slot key", [this] { Type('z'); }, "Red 7 raised."},
+        {"click, same colour", [this] { ClickPlayerCard(1); }, "Red 3 raised."},
+        {"another colour", [this] { Type('C'); }, "Blue 10 raised, red 7 and red 3 lowered."},
+        {"taken back", [this] { Press(PlayerImage(2)); }, "Blue 10 lowered."},
         {"OK with nothing raised", [this] { Type(' '); }, nullptr},
         {"no slot key", [this] { Type('q'); }, nullptr},
         {"rival's card", [this] { ClickCard(RivalImage(0)); }, nullptr},
-        {"first", [this] { Type('h'); }, "red 7 raised."},
-        {"second", [this] { Type('j'); }, "red 3 raised."},
+        {"first", [this] { Type('h'); }, "Red 7 raised."},
+        {"second", [this] { Type('j'); }, "Red 3 raised."},
         {"Enter judges", [this] { PressEnter(); },
          "Rival plays purple 4 and purple 1. Win. Rounds: you 1, rival 0."},
         {"key while the result shows", [this] { Type('c'); }, nullptr},
@@ -69,15 +70,15 @@ TEST_F(NarrationTest, EachStepOfAGameIsToldOnce) {
          "Ready. Your cards: 3: blue 10, 4: yellow 2, 5: black 8. "
          "Rival's cards: aqua 9, white 6, lime 5."},
         {"played card's key", [this] { Type('z'); }, nullptr},
-        {"pressed", [this] { Press(PlayerImage(2)); }, "blue 10 raised."},
+        {"pressed", [this] { Press(PlayerImage(2)); }, "Blue 10 raised."},
         {"OK judges", [this] { ClickOK(); }, "Rival plays aqua 9. Win. Rounds: you 2, rival 0."},
         {"OK clears", [this] { ClickOK(); },
          "Ready. Your cards: 4: yellow 2, 5: black 8. Rival's cards: white 6, lime 5."},
-        {"yellow", [this] { Type('v'); }, "yellow 2 raised."},
+        {"yellow", [this] { Type('v'); }, "Yellow 2 raised."},
         {"a lost round", [this] { Type(' '); },
          "Rival plays white 6. Lose. Rounds: you 2, rival 1."},
         {"cleared", [this] { Type(' '); }, "Ready. Your cards: 5: black 8. Rival's cards: lime 5."},
-        {"last card", [this] { Type('+'); }, "black 8 raised."},
+        {"last card", [this] { Type('+'); }, "Black 8 raised."},
         {"last round", [this] { Type(' '); }, "Rival plays lime 5. Win. Rounds: you 3, rival 1."},
         {"the game ends", [this] { Type(' '); }, "GAME SET. You Win! Games: you 1, rival 0."},
         {"key after the game", [this] { Type('b'); }, nullptr},
