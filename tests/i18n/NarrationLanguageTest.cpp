@@ -117,14 +117,15 @@ const Spoken spoken[] = {
          "10 bleu reposé.",
          "7 rouge levé.",
          "3 rouge levé.",
-         "L'adversaire joue 4 violet et 1 violet. Gagné. Manches\u00a0: vous 1, adversaire 0.",
+         "L'adversaire joue\u00a0: 4 violet et 1 violet. Gagné. Manches\u00a0: vous 1, adversaire "
+         "0.",
          "Prêt. Vos cartes\u00a0: 10 bleu en position 3, 2 jaune en position 4, 8 noir en position "
          "5. "
          "Cartes de l'adversaire\u00a0: 9 turquoise, 6 blanc, 5 vert.",
          "10 bleu levé.",
-         "L'adversaire joue 9 turquoise. Gagné. Manches\u00a0: vous 2, adversaire 0.",
+         "L'adversaire joue\u00a0: 9 turquoise. Gagné. Manches\u00a0: vous 2, adversaire 0.",
          "9 rouge levé, 1 bleu, 2 bleu, 3 bleu et 4 bleu reposés.",
-         "L'adversaire joue 1 vert, 2 vert, 3 vert, 4 vert et 5 vert. Perdu. "
+         "L'adversaire joue\u00a0: 1 vert, 2 vert, 3 vert, 4 vert et 5 vert. Perdu. "
          "Manches\u00a0: vous 0, adversaire 1.",
          "FIN DE PARTIE. Défaite... Parties\u00a0: vous 0, adversaire 1.",
      }},
