@@ -70,7 +70,7 @@ private:
         const QFontMetricsF metrics(lineFont);
         const QStringList lines = text().split(QLatin1Char('\n'));
         ownSteps_ =
-            font() != lineFont ||
+            font().families() != lineFont.families() ||
             std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
                 const Extent extent = ExtentOf(line);
                 return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
