@@ -18,7 +18,6 @@
 #include <QXmlStreamReader>
 
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <set>
 #include <string>
