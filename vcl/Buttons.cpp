@@ -149,6 +149,7 @@ std::string TBitBtn::Caption() const {
 
 void TBitBtn::SetCaption(const std::string& caption) {
     AsButton(Handle()).setText(QString::fromStdString(caption));
+    FitInheritedFontTo(AsButton(Handle()).text());
 }
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
@@ -156,6 +157,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
     QPushButton& button = AsButton(Handle());
     if (kind == bkOK) {
         button.setText(QString::fromStdString(BitBtnCaption(kind)));
+        FitInheritedFontTo(button.text());
         form_.SetDefaultButton(this);
     } else {
         button.setIcon(QIcon());

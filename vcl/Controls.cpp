@@ -3,6 +3,7 @@
 
 #include "Controls.h"
 
+#include <QFont>
 #include <QWidget>
 
 #include "ActionWatch.h"
@@ -44,6 +45,20 @@ void TControl::SetBounds(int left, int top, int width, int height) {
 
 void TControl::ApplyZoom(double /*zoom*/) {
     widget_->setGeometry(Form().ZoomedRect(left_, top_, width_, height_));
+}
+
+void TControl::FitInheritedFontTo(const QString& text) {
+    const QFont inherited = widget_->parentWidget()->font();
+    const QFont wanted = FontForText(inherited, text);
+    if (wanted.families() == inherited.families()) {
+        if (widget_->testAttribute(Qt::WA_SetFont)) {
+            widget_->setFont(QFont()); // back to the form's font, all of it
+        }
+        return;
+    }
+    QFont families;
+    families.setFamilies(wanted.families());
+    widget_->setFont(families);
 }
 
 bool TControl::Visible() const {

@@ -8,6 +8,7 @@
 #include "Classes.h"
 #include "Graphics.h"
 
+class QString;
 class QWidget;
 class TForm;
 
@@ -53,6 +54,10 @@ protected:
     // Places the widget for the form's zoom; a control that draws text or glyphs scales them
     // too. The form calls it whenever its zoom changes.
     virtual void ApplyZoom(double zoom);
+    // For a control in its form's font: the text is drawn in a face that keeps its letters'
+    // widths where the form's lacks them or draws them full-width (FontForText). Only the
+    // families are set, so the size still follows the form's font and its zoom.
+    void FitInheritedFontTo(const QString& text);
 
 private:
     friend class TForm;

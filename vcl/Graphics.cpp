@@ -146,6 +146,112 @@ TFont ZoomedFont(TFont font, double zoom) {
     return font;
 }
 
+namespace {
+
+// What a character asks of a face beyond its glyph. Latin, digits and punctuation are the face's
+// own. Ideographs, kana and Hangul are as wide as the em in every face: any face that has them
+// will do. The letters of every other script have widths of their own, which a face made for
+// ideographs may not keep.
+enum class Need { own, glyph, ownWidth };
+
+Need NeedOf(char32_t character) {
+    switch (QChar::script(character)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Unknown:
+        return Need::own;
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+    case QChar::Script_Hangul:
+    case QChar::Script_Bopomofo:
+    case QChar::Script_Yi:
+        return Need::glyph;
+    default:
+        return Need::ownWidth;
+    }
+}
+
+// Where the face falls short of what the characters of a text ask.
+struct Shortfalls {
+    bool letters = false;    // a letter missing, or the letters drawn as wide as ideographs
+    bool ideographs = false; // an ideograph missing
+};
+
+// A full-width letter takes exactly the em, as an ideograph does. Proportional letters differ in
+// width, and a wide one (Ж, Щ) may even pass the em, so only letters that all take the em are
+// taken for full-width.
+bool FullWidth(const QRawFont& face, char32_t letter) {
+    const QList<QPointF> advances =
+        face.advancesForGlyphIndexes(face.glyphIndexesForString(QString::fromUcs4(&letter, 1)));
+    return !advances.isEmpty() &&
+           std::abs(advances.front().x() - face.pixelSize()) < 0.01 * face.pixelSize();
+}
+
+Shortfalls ShortfallsOf(const QFont& font, const QString& text) {
+    Shortfalls found;
+    QRawFont face;
+    bool allFullWidth = true;
+    bool anyLetter = false;
+    for (const char32_t character : text.toUcs4()) {
+        const Need need = NeedOf(character);
+        if (need == Need::own) {
+            continue;
+        }
+        if (!face.isValid()) {
+            face = QRawFont::fromFont(font);
+            if (!face.isValid()) {
+                return {};
+            }
+        }
+        if (!face.supportsCharacter(character)) {
+            (need == Need::glyph ? found.ideographs : found.letters) = true;
+        } else if (need == Need::ownWidth) {
+            anyLetter = true;
+            allFullWidth = allFullWidth && FullWidth(face, character);
+        }
+    }
+    found.letters = found.letters || (anyLetter && allFullWidth);
+    return found;
+}
+
+} // namespace
+
+QFont FontForText(const QFont& font, const QString& text) {
+    // Below U+0370 every character is Latin, a mark or punctuation: English costs one pass.
+    if (std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() < 0x0370; })) {
+        return font;
+    }
+    const Shortfalls shortfalls = ShortfallsOf(font, text);
+    if (!shortfalls.letters && !shortfalls.ideographs) {
+        return font;
+    }
+    // The letters' faces first, so that in a text of both the letters are drawn by the sans and
+    // the ideographs, which it lacks, by the next.
+    QStringList wanted;
+    if (shortfalls.letters) {
+        wanted << QStringLiteral("DejaVu Sans") << QStringLiteral("Liberation Sans");
+    }
+    if (shortfalls.ideographs) {
+        wanted << QStringLiteral("WenQuanYi Micro Hei") << QStringLiteral("Noto Sans CJK SC");
+    }
+    // Only installed faces: a family the desktop lacks sends Qt to fontconfig for its aliases.
+    const QStringList installed = QFontDatabase::families();
+    QStringList families;
+    for (const QString& family : wanted) {
+        if (installed.contains(family, Qt::CaseInsensitive)) {
+            families << family;
+        }
+    }
+    if (families.isEmpty()) {
+        return font;
+    }
+    QFont result = font;
+    result.setFamilies(families + font.families());
+    return result;
+}
+
 struct TTextPictures::Entry {
     QFont font;
     QString text;

@@ -12,6 +12,7 @@
 class QColor;
 class QFont;
 class QImage;
+class QString;
 class QWidget;
 
 // A colour as 0x00BBGGRR (low byte red). Values with the top bit set name a colour of the
@@ -53,6 +54,13 @@ QFont ToQFont(const TFont& font);
 // The font at a zoom: its height times the zoom, rounded, and at least a pixel.
 TFont ZoomedFont(TFont font, double zoom);
 
+// The font to draw a text in: `font` itself, unless its face draws letters of the text at the full
+// width of an ideograph (as a Japanese face draws Cyrillic and Greek) or lacks some of them
+// (Hangul, Arabic, Hebrew, Chinese characters outside Japanese use). Then a proportional sans of
+// the desktop, or a face of those ideographs, comes first in its families, at the same size, so
+// that every letter stands at its own width. A text of Latin letters alone is not looked into.
+QFont FontForText(const QFont& font, const QString& text);
+
 struct TBrush {
     TColor Color = clWhite;
 };
@@ -70,7 +78,6 @@ struct TPoint {
 
 class QPainter;
 class QPointF;
-class QString;
 
 // Pictures of texts drawn large, shared by the canvases of one form. Qt draws a glyph of up to 64
 // device pixels from its glyph cache and fills a larger one as a path, at about five times the

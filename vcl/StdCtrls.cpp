@@ -18,21 +18,36 @@ namespace {
 
 // A label that tells assistive technology its text, and steps its lines by its own font. A
 // character its font lacks comes from another font, often one with a taller line (an Arabic or a
-// Chinese face beside the Japanese Gothic): the toolkit would then push that line and the ones
-// after it down, out of the label's box, where the label's own font keeps every line in its place.
+// Chinese face beside the Japanese Gothic), and a text of letters its font draws full-width is
+// drawn in another font altogether (FontForText): the toolkit would then step the lines by that
+// other font, and push them down, out of the label's box, where the label's own font keeps every
+// line in its place.
 class LabelWidget : public QLabel, public AccessibleWidget {
 public:
     QAccessibleInterface* CreateAccessible() override { return NewLabelAccessible(this); }
 
+    // The font the lines are stepped by: the label's own, or, without one, its form's.
+    QFont LineFont() const {
+        if (hasLineFont_) {
+            return lineFont_;
+        }
+        return parentWidget() != nullptr ? parentWidget()->font() : font();
+    }
+    void SetLineFont(const QFont& font) {
+        lineFont_ = font;
+        hasLineFont_ = true;
+    }
+
 protected:
     void paintEvent(QPaintEvent* event) override {
-        if (!NeedsOwnSteps()) {
+        const QFont lineFont = LineFont();
+        if (!NeedsOwnSteps(lineFont)) {
             QLabel::paintEvent(event); // every line in the label's font: the toolkit's drawing
             return;
         }
-        QPainter painter(this);
+        QPainter painter(this); // in the text's font
         painter.setPen(palette().color(QPalette::WindowText));
-        const QFontMetricsF metrics(font());
+        const QFontMetricsF metrics(lineFont);
         const QRectF box = contentsRect();
         qreal top = box.top();
         for (const QString& line : text().split(QLatin1Char('\n'))) {
@@ -45,20 +60,24 @@ protected:
     }
 
 private:
-    // Whether a line of the text is taller than a line of the label's own font. Found once for
-    // each text and font, not on every paint.
-    bool NeedsOwnSteps() const {
-        if (text() == checkedText_ && font() == checkedFont_) {
+    // Whether the text is drawn in another font than the lines are stepped by, or a line of it
+    // is taller than a line of that font. Found once for each text and pair of fonts, not on
+    // every paint.
+    bool NeedsOwnSteps(const QFont& lineFont) const {
+        if (text() == checkedText_ && font() == checkedFont_ && lineFont == checkedLineFont_) {
             return ownSteps_;
         }
-        const QFontMetricsF metrics(font());
+        const QFontMetricsF metrics(lineFont);
         const QStringList lines = text().split(QLatin1Char('\n'));
-        ownSteps_ = std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
-            const Extent extent = ExtentOf(line);
-            return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
-        });
+        ownSteps_ =
+            font().families() != lineFont.families() ||
+            std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
+                const Extent extent = ExtentOf(line);
+                return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
+            });
         checkedText_ = text();
         checkedFont_ = font();
+        checkedLineFont_ = lineFont;
         return ownSteps_;
     }
 
@@ -79,10 +98,17 @@ private:
 
     qreal Ascent(const QString& line) const { return ExtentOf(line).ascent; }
 
+    QFont lineFont_;
+    bool hasLineFont_ = false;
     mutable QString checkedText_;
     mutable QFont checkedFont_;
+    mutable QFont checkedLineFont_;
     mutable bool ownSteps_ = false;
 };
+
+LabelWidget& AsLabelWidget(QWidget* widget) {
+    return *static_cast<LabelWidget*>(widget);
+}
 
 QLabel& AsLabel(QWidget* widget) {
     return *static_cast<QLabel*>(widget);
@@ -110,6 +136,7 @@ std::string TLabel::Caption() const {
 
 void TLabel::SetCaption(const std::string& caption) {
     AsLabel(Handle()).setText(QString::fromStdString(caption));
+    FitFontToCaption();
     FitText();
 }
 
@@ -131,20 +158,36 @@ void TLabel::SetAutoSize(bool autoSize) {
 void TLabel::SetFont(const TFont& font) {
     font_ = font;
     hasFont_ = true;
-    QLabel& label = AsLabel(Handle());
-    label.setFont(ToQFont(ZoomedFont(font, Form().Zoom())));
+    LabelWidget& label = AsLabelWidget(Handle());
+    label.SetLineFont(ToQFont(ZoomedFont(font, Form().Zoom())));
     QPalette palette = label.palette();
     palette.setColor(QPalette::WindowText, ToQColor(font.Color));
     label.setPalette(palette);
+    FitFontToCaption();
     FitText();
 }
 
 void TLabel::ApplyZoom(double zoom) {
     TControl::ApplyZoom(zoom);
     if (hasFont_) {
-        AsLabel(Handle()).setFont(ToQFont(ZoomedFont(font_, zoom)));
+        AsLabelWidget(Handle()).SetLineFont(ToQFont(ZoomedFont(font_, zoom)));
     }
+    FitFontToCaption();
     FitText();
+}
+
+// The label's own font, unless its caption wants another face (FontForText); without a font of
+// its own, the form's.
+void TLabel::FitFontToCaption() {
+    if (!hasFont_) {
+        FitInheritedFontTo(AsLabel(Handle()).text());
+        return;
+    }
+    LabelWidget& label = AsLabelWidget(Handle());
+    const QFont wanted = FontForText(label.LineFont(), label.text());
+    if (label.font() != wanted) {
+        label.setFont(wanted);
+    }
 }
 
 // The text's size in designed pixels: the zoomed text's, shrunk back by the zoom.

@@ -24,6 +24,7 @@ public:
 
 private:
     void ApplyZoom(double zoom) override;
+    void FitFontToCaption();
     void FitText();
 
     TFont font_;

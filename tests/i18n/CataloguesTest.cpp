@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
 #include <QLabel>
@@ -298,17 +299,30 @@ TEST_P(Catalogue, EveryCharacterHasAGlyph) {
     }
 }
 
-// Where a label's text leaves ink when the label draws it on a canvas twice its size: the rows and
-// columns of the box it needs. The label's own box cuts off whatever lies beyond it.
-QRect InkOfLabel(QLabel& label, const QString& text) {
+// A label's text as the label draws it on a canvas twice its size, painted twice over: once as
+// the text is new to it, and again as on a repaint (a window uncovered), which must not differ.
+struct LabelPaints {
+    QImage first;
+    QImage again;
+};
+
+LabelPaints PaintLabelTwice(QLabel& label, const QString& text) {
     const QString was = label.text();
     const QSize size = label.size();
     label.setText(text);
     label.resize(size * 2);
-    QImage image(label.size(), QImage::Format_RGB32);
-    label.render(&image);
+    LabelPaints paints{QImage(label.size(), QImage::Format_RGB32),
+                       QImage(label.size(), QImage::Format_RGB32)};
+    label.render(&paints.first);
+    label.render(&paints.again);
     label.resize(size);
     label.setText(was);
+    return paints;
+}
+
+// Where a painted label left ink: the rows and columns of the box its text needs. The label's own
+// box cuts off whatever lies beyond it.
+QRect InkOf(const QImage& image) {
     const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
     QRect ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -322,7 +336,8 @@ QRect InkOfLabel(QLabel& label, const QString& text) {
 }
 
 // Every text of the centre label fits its box in the label's own font, on at most two lines:
-// drawn as the label draws it, fallback fonts included, no ink falls outside the box.
+// drawn as the label draws it, fallback fonts included, no ink falls outside the box, the first
+// time the label shows the text and every time it is painted again.
 TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
     const std::string& language = GetParam();
     const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
@@ -336,11 +351,16 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
     const int height = label.height();
     for (const std::string& text : CenterLabelTexts()) {
         const QString shown = QString::fromStdString(text);
-        const QRect ink = InkOfLabel(label, shown);
-        ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << text;
-        EXPECT_GE(ink.left(), width / 2) << language << ": too wide: " << text;
-        EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << text;
-        EXPECT_LT(ink.bottom(), height) << language << ": too high: " << text;
+        const LabelPaints paints = PaintLabelTwice(label, shown);
+        EXPECT_EQ(paints.again, paints.first) << language << ": painted again otherwise: " << text;
+        for (const QImage& paint : {paints.first, paints.again}) {
+            const QRect ink = InkOf(paint);
+            ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << text;
+            EXPECT_GE(ink.left(), width / 2) << language << ": too wide: " << text;
+            EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << text;
+            EXPECT_LT(ink.bottom(), height)
+                << language << ": too high (" << ink.bottom() << "): " << text;
+        }
         EXPECT_LE(shown.count(QLatin1Char('\n')), 1) << language << ": " << text;
     }
 }
@@ -454,6 +474,168 @@ TEST_P(Catalogue, QuotesAsItsLanguageWrites) {
     for (const QString& text : ReadDesktopTexts(language)) {
         EXPECT_EQ(ForeignMarks(*typography, text).toStdString(), "")
             << language << ".po: " << text.toStdString();
+    }
+}
+
+// Which pixels of a picture of text are ink: [row][column].
+using InkMask = std::vector<std::vector<bool>>;
+
+// A label's ink: whatever differs from the colour of its bottom-right corner.
+InkMask LabelInk(const QImage& image) {
+    const QRgb background = image.pixel(image.width() - 1, image.height() - 1);
+    InkMask ink(image.height(), std::vector<bool>(image.width()));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            ink[y][x] = image.pixel(x, y) != background;
+        }
+    }
+    return ink;
+}
+
+// The blank columns between letters in a picture of text, line by line: on each band of rows
+// with ink, the widths of the runs of blank columns between two columns with ink.
+std::vector<int> LetterGaps(const InkMask& ink) {
+    const auto rowHasInk = [&ink](std::size_t row) {
+        return std::find(ink[row].begin(), ink[row].end(), true) != ink[row].end();
+    };
+    std::vector<int> gaps;
+    for (std::size_t top = 0; top < ink.size();) {
+        if (!rowHasInk(top)) {
+            ++top;
+            continue;
+        }
+        std::size_t bottom = top;
+        while (bottom + 1 < ink.size() && rowHasInk(bottom + 1)) {
+            ++bottom;
+        }
+        int last = -1;
+        for (std::size_t x = 0; x < ink[top].size(); ++x) {
+            bool any = false;
+            for (std::size_t row = top; row <= bottom && !any; ++row) {
+                any = ink[row][x];
+            }
+            if (any) {
+                if (last >= 0 && static_cast<int>(x) - last > 1) {
+                    gaps.push_back(static_cast<int>(x) - last - 1);
+                }
+                last = static_cast<int>(x);
+            }
+        }
+        top = bottom + 1;
+    }
+    return gaps;
+}
+
+int Median(std::vector<int> values) {
+    if (values.empty()) {
+        return 0;
+    }
+    std::nth_element(values.begin(), values.begin() + values.size() / 2, values.end());
+    return values[values.size() / 2];
+}
+
+// The typical gap between the letters of the centre label's text, as it is drawn.
+int LabelLetterGap(TForm2& form, const std::string& text) {
+    form.CenterLabel->SetCaption(text);
+    return Median(LetterGaps(LabelInk(form.CenterLabel->Handle()->grab().toImage())));
+}
+
+// The width a caption's characters take on the OK button, each on average, in the font the
+// button draws it in.
+double AdvancePerCharacter(const TForm2& form) {
+    const QWidget& button = *form.btnOK->Handle();
+    const QString caption = QString::fromStdString(form.btnOK->Caption());
+    return QFontMetricsF(button.font()).horizontalAdvance(caption) / caption.size();
+}
+
+// How English stands in the window: the typical gap between the letters of its centre texts and
+// the average width of OK's characters.
+struct LetterWidths {
+    int labelGap;
+    double buttonAdvance;
+};
+
+LetterWidths EnglishWidths() {
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    std::vector<int> gaps;
+    for (const std::string& text : CenterLabelTexts()) {
+        form->CenterLabel->SetCaption(text);
+        const std::vector<int> found =
+            LetterGaps(LabelInk(form->CenterLabel->Handle()->grab().toImage()));
+        gaps.insert(gaps.end(), found.begin(), found.end());
+    }
+    return {Median(gaps), AdvancePerCharacter(*form)};
+}
+
+// Whether a text is written in letters (Cyrillic, Greek, Arabic, Hebrew…), not in ideographs,
+// kana or Hangul, which are as wide as the em in every face.
+bool OfLetters(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    return std::none_of(shown.begin(), shown.end(), [](QChar c) { return c.unicode() >= 0x2E80; });
+}
+
+// A text's letters stand about as far apart as English letters do in the same window, not at
+// the full width of an ideograph, at which a face made for Japanese draws Cyrillic and Greek
+// (its letters then stand a third of the em apart).
+testing::AssertionResult AtTheirOwnWidths(TForm2& form, const std::string& text,
+                                          const LetterWidths& english) {
+    const int em = form.CenterLabel->Handle()->font().pixelSize();
+    const int gap = LabelLetterGap(form, text);
+    if (gap > english.labelGap + em / 5) {
+        return testing::AssertionFailure() << "letters " << gap << " px apart, English ones "
+                                           << english.labelGap << ": " << text;
+    }
+    return testing::AssertionSuccess();
+}
+
+testing::AssertionResult OKAtItsOwnWidth(const TForm2& form, const LetterWidths& english) {
+    const double advance = AdvancePerCharacter(form);
+    const int em = form.btnOK->Handle()->font().pixelSize();
+    if (advance > 1.25 * english.buttonAdvance || advance > 0.95 * em) {
+        return testing::AssertionFailure()
+               << "\"" << form.btnOK->Caption() << "\": " << advance << " px a character, "
+               << "English " << english.buttonAdvance << ", the em " << em;
+    }
+    return testing::AssertionSuccess();
+}
+
+// In every language the letters of the centre texts and of OK stand at their own widths, as
+// English ones do in the same window.
+TEST_P(Catalogue, LettersStandAtTheirOwnWidths) {
+    const std::string& language = GetParam();
+    const LetterWidths english = EnglishWidths();
+    const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
+    ASSERT_EQ(translations.Language(), language);
+    translations.Install();
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    for (const std::string& text : CenterLabelTexts()) {
+        if (OfLetters(text)) {
+            EXPECT_TRUE(AtTheirOwnWidths(*form, text, english)) << language;
+        }
+    }
+    if (OfLetters(form->btnOK->Caption())) {
+        EXPECT_TRUE(OKAtItsOwnWidth(*form, english)) << language;
+    }
+}
+
+// Letters of the scripts the window's face draws full-width, in texts no catalogue has yet.
+TEST(LettersOfEveryScript, StandAtTheirOwnWidths) {
+    struct Texts {
+        const char* script;
+        const char* label;
+        const char* button;
+    };
+    const Texts texts[] = {
+        {"Greek", "Τέλος παιχνιδιού\nΚέρδισες!", "Εντάξει"},
+        {"Cyrillic beyond Russian", "Твој потез", "Љубав"},
+    };
+    const LetterWidths english = EnglishWidths();
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    for (const Texts& row : texts) {
+        SCOPED_TRACE(row.script);
+        EXPECT_TRUE(AtTheirOwnWidths(*form, row.label, english));
+        form->btnOK->SetCaption(row.button);
+        EXPECT_TRUE(OKAtItsOwnWidth(*form, english));
     }
 }
 

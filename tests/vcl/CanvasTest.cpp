@@ -3,11 +3,18 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
+#include <QRawFont>
+#include <QTextLayout>
 #include <QWidget>
 
 #include <memory>
+#include <ostream>
+#include <set>
+#include <string>
 
 #include "FreeComponent.h"
 #include "vcl/ExtCtrls.h"
@@ -174,6 +181,75 @@ TEST(FontHeight, GameFacesResolveToTheirMetricCompatibleFaces) {
     EXPECT_EQ(QFontInfo(ToQFont({"ＭＳ Ｐゴシック", -12, clBlack})).family(),
               QStringLiteral("IPAPGothic"));
 }
+
+// The faces a text is drawn in when drawn in its font for text: what each glyph of it came from.
+std::set<std::string> FacesDrawing(const QFont& font, const QString& text) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    layout.createLine();
+    layout.endLayout();
+    std::set<std::string> faces;
+    for (const QGlyphRun& run : layout.glyphRuns()) {
+        faces.insert(run.rawFont().familyName().toLower().toStdString());
+    }
+    return faces;
+}
+
+struct TextFontCase {
+    const char* name;
+    const char* face;
+    const char* text;
+    std::set<std::string> drawnIn; // the faces its glyphs come from, in lower case
+    bool sameFont;                 // the font for text is the font itself
+};
+
+void PrintTo(const TextFontCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+class FontForTextTest : public ::testing::TestWithParam<TextFontCase> {};
+
+// The window's Japanese Gothic keeps Latin and Japanese; letters it draws full-width (Cyrillic,
+// Greek) or lacks (Ukrainian's і, Arabic, Hebrew) come from the proportional sans, the Hangul and
+// the Chinese characters it lacks from a face that has them, each text at the size of its font.
+TEST_P(FontForTextTest, DrawsEveryLetterInAFaceOfItsOwnWidth) {
+    const TextFontCase& row = GetParam();
+    const QStringList installed = QFontDatabase::families();
+    for (const std::string& face : row.drawnIn) {
+        if (!installed.contains(QString::fromStdString(face), Qt::CaseInsensitive)) {
+            GTEST_SKIP() << face << " is not installed";
+        }
+    }
+    const QFont font = ToQFont({row.face, -43, clBlack});
+    const QString text = QString::fromUtf8(row.text);
+    const QFont forText = FontForText(font, text);
+    EXPECT_EQ(FacesDrawing(forText, text), row.drawnIn);
+    EXPECT_EQ(forText.pixelSize(), 43);
+    EXPECT_EQ(forText == font, row.sameFont);
+}
+
+const TextFontCase textFontCases[] = {
+    {"English", "ＭＳ Ｐゴシック", "Your move", {"ipapgothic"}, true},
+    {"LatinWithAccents", "ＭＳ Ｐゴシック", "Égalité, à bientôt", {"ipapgothic"}, true},
+    {"Japanese", "ＭＳ Ｐゴシック", "ゲームセット\nあなたの勝ち！", {"ipapgothic"}, true},
+    {"JapaneseKanjiAlone", "ＭＳ Ｐゴシック", "準備完了", {"ipapgothic"}, true},
+    {"Russian", "ＭＳ Ｐゴシック", "Ваш ход", {"dejavu sans"}, false},
+    {"Ukrainian", "ＭＳ Ｐゴシック", "Ваш хід", {"dejavu sans"}, false},
+    {"Greek", "ＭＳ Ｐゴシック", "Η σειρά σας", {"dejavu sans"}, false},
+    {"Arabic", "ＭＳ Ｐゴシック", "انتهت المباراة", {"dejavu sans"}, false},
+    {"Hebrew", "ＭＳ Ｐゴシック", "סוף המשחק", {"dejavu sans"}, false},
+    {"Korean", "ＭＳ Ｐゴシック", "당신의 차례", {"wenquanyi micro hei"}, false},
+    {"ChineseTheFaceLacks", "ＭＳ Ｐゴシック", "准备就绪", {"wenquanyi micro hei"}, false},
+    {"GreekAndHangul",
+     "ＭＳ Ｐゴシック",
+     "Ωμέγα 한글",
+     {"dejavu sans", "wenquanyi micro hei"},
+     false},
+    {"CyrillicInAProportionalFace", "DejaVu Sans", "Щит и жёлудь", {"dejavu sans"}, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Texts, FontForTextTest, ::testing::ValuesIn(textFontCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Colors, TColorIsLowByteRed) {
     EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
