@@ -9,6 +9,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 #include <QPalette>
 #include <QPen>
@@ -194,9 +195,16 @@ Shortfalls ShortfallsOf(const QFont& font, const QString& text) {
     QRawFont face;
     bool allFullWidth = true;
     bool anyLetter = false;
+    // The window's face is Japanese and draws ideographs in their Japanese forms: a Chinese reader
+    // gets every ideograph from a Chinese face, so that no text mixes the two.
+    const bool chinese = QLocale().language() == QLocale::Chinese;
     for (const char32_t character : text.toUcs4()) {
         const Need need = NeedOf(character);
         if (need == Need::own) {
+            continue;
+        }
+        if (need == Need::glyph && chinese && QChar::script(character) == QChar::Script_Han) {
+            found.ideographs = true;
             continue;
         }
         if (!face.isValid()) {

@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QImage>
+#include <QLocale>
 #include <QRawFont>
 #include <QTextLayout>
 #include <QWidget>
@@ -250,6 +251,30 @@ const TextFontCase textFontCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Texts, FontForTextTest, ::testing::ValuesIn(textFontCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A Chinese reader's ideographs all come from a Chinese face, even those the Japanese window face
+// has, so that no Chinese text is drawn partly in Japanese glyph forms; a Japanese one keeps the
+// window's face.
+TEST(FontForText, ChineseIdeographsInAChineseFace) {
+    if (!QFontDatabase::families().contains(QStringLiteral("WenQuanYi Micro Hei"))) {
+        GTEST_SKIP() << "WenQuanYi Micro Hei is not installed";
+    }
+    const QLocale before;
+    const QFont font = ToQFont({"ＭＳ Ｐゴシック", -43, clBlack});
+    const QString text = QStringLiteral("準備完了");
+    const struct {
+        const char* locale;
+        std::set<std::string> drawnIn;
+    } rows[] = {{"zh_TW", {"wenquanyi micro hei"}},
+                {"zh_CN", {"wenquanyi micro hei"}},
+                {"ja", {"ipapgothic"}}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        QLocale::setDefault(QLocale(QString::fromLatin1(row.locale)));
+        EXPECT_EQ(FacesDrawing(FontForText(font, text), text), row.drawnIn);
+    }
+    QLocale::setDefault(before);
+}
 
 TEST(Colors, TColorIsLowByteRed) {
     EXPECT_EQ(ToQColor(clRed), QColor(255, 0, 0));
