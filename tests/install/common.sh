@@ -13,7 +13,7 @@ installed_files() {
     echo "share/man/man6/quorvel.6"
     echo "share/metainfo/$id.metainfo.xml"
     # The program's catalogues, one for each language of translations/CMakeLists.txt.
-    for language in ar de es fr he it ja pl pt_BR ru uk zh_CN; do
+    for language in ar ca de el es fr he hu it ja ko pl pt_BR ro ru tr uk zh_CN zh_TW; do
         echo "share/quorvel/translations/quorvel_$language.qm"
     done
 }
