@@ -13,7 +13,7 @@ installed_files() {
     echo "share/man/man6/quorvel.6"
     echo "share/metainfo/$id.metainfo.xml"
     # The program's catalogues, one for each language of translations/CMakeLists.txt.
-    for language in ar cs da de es fi fr he it ja nb nl pl pt_BR ru sk sv uk zh_CN; do
+    for language in ar ca cs da de el es fi fr he hu it ja ko nb nl pl pt_BR ro ru sk sv tr uk zh_CN zh_TW; do
         echo "share/quorvel/translations/quorvel_$language.qm"
     done
 }

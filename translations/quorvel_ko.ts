@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko">
+<context>
+    <name>About</name>
+    <message>
+        <source>A card game of colours and numbers against a computer rival.</source>
+        <extracomment>The program in one sentence, under its name and version.</extracomment>
+        <translation type="unfinished">컴퓨터 상대와 색깔과 숫자로 겨루는 카드 게임입니다.</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence: you may use, copy, change and share it, with its copyright and licence notice.</source>
+        <extracomment>%1 is the licence&apos;s name, &quot;MIT&quot;.</extracomment>
+        <translation type="unfinished">%1 라이선스를 따르는 자유 소프트웨어입니다. 저작권 및 라이선스 고지를 함께 유지하는 한 자유롭게 사용, 복사, 수정, 공유할 수 있습니다.</translation>
+    </message>
+    <message>
+        <source>Home: %1</source>
+        <extracomment>%1 is the project&apos;s web address.</extracomment>
+        <translation type="unfinished">홈페이지: %1</translation>
+    </message>
+    <message>
+        <source>Report a bug: %1</source>
+        <extracomment>%1 is the web address where bugs are reported.</extracomment>
+        <translation type="unfinished">버그 신고: %1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished">%1 정보</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The caption of the button that plays the chosen cards and goes on; use the word the language&apos;s desktop uses for OK. How to play quotes it.</extracomment>
+        <translation type="unfinished">확인</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>black %1</source>
+        <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
+        <translation type="unfinished">검은색 %1</translation>
+    </message>
+    <message>
+        <source>blue %1</source>
+        <extracomment>The blue card with its number %1.</extracomment>
+        <translation type="unfinished">파란색 %1</translation>
+    </message>
+    <message>
+        <source>lime %1</source>
+        <extracomment>The lime (bright green) card with its number %1.</extracomment>
+        <translation type="unfinished">연두색 %1</translation>
+    </message>
+    <message>
+        <source>aqua %1</source>
+        <extracomment>The aqua (cyan) card with its number %1.</extracomment>
+        <translation type="unfinished">청록색 %1</translation>
+    </message>
+    <message>
+        <source>red %1</source>
+        <extracomment>The red card with its number %1.</extracomment>
+        <translation type="unfinished">빨간색 %1</translation>
+    </message>
+    <message>
+        <source>purple %1</source>
+        <extracomment>The purple card with its number %1.</extracomment>
+        <translation type="unfinished">보라색 %1</translation>
+    </message>
+    <message>
+        <source>yellow %1</source>
+        <extracomment>The yellow card with its number %1.</extracomment>
+        <translation type="unfinished">노란색 %1</translation>
+    </message>
+    <message>
+        <source>white %1</source>
+        <extracomment>The white card with its number %1.</extracomment>
+        <translation type="unfinished">흰색 %1</translation>
+    </message>
+</context>
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>Your card %1: %2</source>
+        <extracomment>A screen reader&apos;s name for one of the player&apos;s cards: %1 is its slot (1 to 5, from the left, as the keys name them), %2 the card, e.g. &quot;red 7&quot;.</extracomment>
+        <translation type="unfinished">내 카드 %1: %2</translation>
+    </message>
+    <message>
+        <source>Rival&apos;s card %1: %2</source>
+        <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
+        <translation type="unfinished">상대 카드 %1: %2</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <extracomment>What a screen reader says of a card that has left the hand.</extracomment>
+        <translation type="unfinished">냄</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <extracomment>What a screen reader says of a card lifted for the next play.</extracomment>
+        <translation type="unfinished">올림</translation>
+    </message>
+    <message>
+        <source>in hand</source>
+        <extracomment>What a screen reader says of a card resting in the hand.</extracomment>
+        <translation type="unfinished">손에 있음</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
+        <translation type="unfinished">예상하지 못한 인수 “%1”</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
+        <translation type="unfinished">알 수 없는 옵션 “%1”</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
+        <translation type="unfinished">“%1” 옵션에는 값이 필요합니다</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]...
+Play a card game of colours and numbers against a computer rival, in one window.
+
+  -h, --help             print this help and exit
+  -v, --version          print the version and exit
+      --colour-marks     turn the colour marks on for this run, without saving
+      --no-colour-marks  turn the colour marks off for this run, without saving
+
+The options that every Qt program takes work as well, such as -platform NAME,
+-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
+In the window, F1 shows how to play.
+
+Report bugs at %1
+</source>
+        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
+        <translation type="unfinished">사용법: quorvel [옵션]...
+컴퓨터 상대와 색깔과 숫자로 겨루는 카드 게임을 창 하나에서 합니다.
+
+  -h, --help             이 도움말을 보여 주고 끝냅니다
+  -v, --version          버전을 보여 주고 끝냅니다
+      --colour-marks     이번 실행에만 색깔 표시를 켭니다(저장하지 않음)
+      --no-colour-marks  이번 실행에만 색깔 표시를 끕니다(저장하지 않음)
+
+모든 Qt 프로그램이 받는 옵션도 쓸 수 있습니다. 예: -platform 이름,
+-display 디스플레이, -style 스타일, -qwindowgeometry 위치와크기.
+창에서 F1을 누르면 게임 방법이 나옵니다.
+
+버그 신고: %1
+</translation>
+    </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">그래픽 디스플레이가 필요하지만 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다</translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvel --help&apos; for more information.</source>
+        <extracomment>After a mistake on the command line.</extracomment>
+        <translation type="unfinished">자세한 정보는 “quorvel --help”를 실행해 보세요.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
+        <translation type="unfinished">쓰기 오류</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Colour marks</source>
+        <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
+        <translation type="unfinished">색깔 표시</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">확대/축소</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">테이블을 창에 맞춤</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">확대</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">축소</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">실제 크기</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes How to play or About.</extracomment>
+        <translation type="unfinished">닫기</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>A round</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">라운드</translation>
+    </message>
+    <message>
+        <source>You and the rival each hold five cards, face up: yours are the lower row, the rival&apos;s the upper one. A card has one of eight colours and a number from 1 to 10.</source>
+        <translation type="unfinished">나와 상대는 각각 카드 다섯 장을 앞면이 보이게 들고 있습니다. 아래 줄이 내 카드, 위 줄이 상대 카드입니다. 카드마다 여덟 가지 색깔 중 하나와 1부터 10까지의 숫자가 있습니다.</translation>
+    </message>
+    <message>
+        <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
+        <extracomment>%1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">같은 색깔의 카드를 한 장 이상 클릭해서 올리세요. 올린 카드를 다시 클릭하면 내려가고, 다른 색깔의 카드를 클릭하면 새로 고르기 시작합니다. 그런 다음 “%1” 버튼을 누르세요.</translation>
+    </message>
+    <message>
+        <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
+        <translation type="unfinished">상대는 자기 카드 한 장과, 손에 있는 같은 색깔의 다른 카드를 모두 내서 응수합니다.</translation>
+    </message>
+    <message>
+        <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
+        <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
+        <translation type="unfinished">숫자와 관계없이 카드를 더 많이 낸 쪽이 라운드를 이깁니다. 양쪽이 낸 카드 수가 같으면 합이 큰 쪽이 이기고, 합도 같으면 무승부입니다. 가운데에는 “%1”, “%2”, “%3” 중 하나가 나옵니다.</translation>
+    </message>
+    <message>
+        <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
+        <extracomment>%1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">“%1” 버튼을 다시 누르면 낸 카드가 손에서 빠지고 다음 라운드가 시작됩니다.</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">게임</translation>
+    </message>
+    <message>
+        <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
+        <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">한쪽 손의 카드가 모두 없어지면 게임이 끝납니다. 라운드를 더 많이 이긴 쪽이 게임을 이깁니다. 가운데에는 “%1” 문구와 결과가 나옵니다. 새 게임의 카드를 나누려면 “%2” 버튼을 누르세요.</translation>
+    </message>
+    <message>
+        <source>The scoreboard</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">점수판</translation>
+    </message>
+    <message>
+        <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
+        <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
+        <translation type="unfinished">제목 표시줄에 점수가 나옵니다. 예를 들어 “%1”이라는 제목은 내가 게임을 한 번 이기고 상대는 한 번도 이기지 못했으며, 이번 게임에서 내가 라운드를 두 번(★), 상대가 한 번(×) 이겼다는 뜻입니다.</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">키 조작</translation>
+    </message>
+    <message>
+        <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
+        <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
+        <translation type="unfinished">Z 또는 H: 1번 자리(내 손의 맨 왼쪽) 카드를 올리거나 내리기</translation>
+    </message>
+    <message>
+        <source>X or J: slot 2</source>
+        <extracomment>A line of the key list: keep X and J.</extracomment>
+        <translation type="unfinished">X 또는 J: 2번 자리</translation>
+    </message>
+    <message>
+        <source>C or K: slot 3</source>
+        <extracomment>A line of the key list: keep C and K.</extracomment>
+        <translation type="unfinished">C 또는 K: 3번 자리</translation>
+    </message>
+    <message>
+        <source>V or L: slot 4</source>
+        <extracomment>A line of the key list: keep V and L.</extracomment>
+        <translation type="unfinished">V 또는 L: 4번 자리</translation>
+    </message>
+    <message>
+        <source>B, ; or +: slot 5</source>
+        <extracomment>A line of the key list: keep B, ; and +.</extracomment>
+        <translation type="unfinished">B, ; 또는 +: 5번 자리</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">스페이스: %1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Enter: %1</translation>
+    </message>
+    <message>
+        <source>F1: this help</source>
+        <extracomment>A line of the key list.</extracomment>
+        <translation type="unfinished">F1: 이 도움말</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+플러스, Ctrl+마이너스, Ctrl+0: 테이블 확대, 축소, 실제 크기</translation>
+    </message>
+    <message>
+        <source>Letters work in either case.</source>
+        <translation type="unfinished">글자 키는 대문자와 소문자를 가리지 않습니다.</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">설정</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
+        <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
+        <translation type="unfinished">카드마다 그 색깔의 표시를 붙이는 “%1” 항목은 창의 메뉴에 있습니다. 창을 마우스 오른쪽 버튼으로 클릭하거나 메뉴 키 또는 Shift+F10을 누르세요.</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">같은 메뉴의 “%1”에서 테이블을 원래 크기의 세 배까지 키우거나, “%2” 항목을 켜서 창에 맞춰 커지고 작아지게 할 수 있습니다. 창은 화면보다 커지지 않습니다. 두 설정과 색깔 표시는 다음에도 그대로 유지됩니다.</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
+        <translation type="unfinished">게임 방법</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>%1.</source>
+        <comment>sentence</comment>
+        <extracomment>A sentence for a screen reader: %1 is its text without a full stop. Chinese and Japanese end a sentence with 。 instead.</extracomment>
+        <translation type="unfinished">%1.</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences for a screen reader, one after the other. Chinese and Japanese put no space between them.</extracomment>
+        <translation type="unfinished">%1 %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>list of two</comment>
+        <extracomment>A list of two cards, e.g. &quot;red 7 and red 3&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of three or more</comment>
+        <extracomment>The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g. &quot;red 7, red 3&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>end of a list of three or more</comment>
+        <extracomment>The end of a list of three cards or more: %1 the items before, %2 the last one, e.g. &quot;red 7, red 3 and red 1&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>slot and card</comment>
+        <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
+        <translation type="unfinished">%1번: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>cards of a hand</comment>
+        <extracomment>The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 raised</source>
+        <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%1 올림</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lowered</source>
+        <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
+        <translation type="unfinished">
+            <numerusform>%1 내림</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>raised and lowered</comment>
+        <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
+        <translation type="unfinished">%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rival plays %1</source>
+        <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform>상대가 낸 카드: %1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New deal</source>
+        <extracomment>Said when the cards of a new game have been dealt.</extracomment>
+        <translation type="unfinished">카드를 새로 나눴습니다</translation>
+    </message>
+    <message>
+        <source>Rounds: you %1, rival %2</source>
+        <extracomment>The score of the current game after a round: %1 rounds won by the player, %2 by the rival.</extracomment>
+        <translation type="unfinished">라운드: 나 %1, 상대 %2</translation>
+    </message>
+    <message>
+        <source>Games: you %1, rival %2</source>
+        <extracomment>The score after a game has ended: %1 games won by the player, %2 by the rival.</extracomment>
+        <translation type="unfinished">게임: 나 %1, 상대 %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1</source>
+        <extracomment>The player&apos;s cards at the start of a round: %1 the cards with their slots, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
+        <translation type="unfinished">내 카드: %1</translation>
+    </message>
+    <message>
+        <source>Rival&apos;s cards: %1</source>
+        <extracomment>The rival&apos;s cards at the start of a round: %1 the cards, e.g. &quot;aqua 9, white 6&quot;.</extracomment>
+        <translation type="unfinished">상대 카드: %1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt reads the layout&apos;s direction from this text: translate it to &quot;RTL&quot; in right-to-left languages (Arabic, Hebrew), to &quot;LTR&quot; in the others.</extracomment>
+        <translation type="unfinished">LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Scoreboard</name>
+    <message>
+        <source>Quorvel - %1 You %2 %3 Rival %4</source>
+        <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
+        <translation type="unfinished">Quorvel - %1 나 %2 %3 상대 %4</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The centre of the table while the player chooses cards. Room: one line of about 14 letters in large type.</extracomment>
+        <translation type="unfinished">준비</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">승리</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">패배</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The centre of the table when the round is a draw. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">무승부</translation>
+    </message>
+    <message>
+        <source>GAME SET
+You Win!</source>
+        <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
+        <translation type="unfinished">게임 종료
+이겼습니다!</translation>
+    </message>
+    <message>
+        <source>GAME SET
+You Lose...</source>
+        <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
+        <translation type="unfinished">게임 종료
+졌습니다...</translation>
+    </message>
+    <message>
+        <source>GAME SET
+Drawn Game.</source>
+        <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
+        <translation type="unfinished">게임 종료
+무승부입니다.</translation>
+    </message>
+</context>
+</TS>

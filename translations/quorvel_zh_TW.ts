@@ -1,0 +1,498 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW">
+<context>
+    <name>About</name>
+    <message>
+        <source>A card game of colours and numbers against a computer rival.</source>
+        <extracomment>The program in one sentence, under its name and version.</extracomment>
+        <translation type="unfinished">一款與電腦對手比拚顏色和數字的紙牌遊戲。</translation>
+    </message>
+    <message>
+        <source>Free software under the %1 licence: you may use, copy, change and share it, with its copyright and licence notice.</source>
+        <extracomment>%1 is the licence&apos;s name, &quot;MIT&quot;.</extracomment>
+        <translation type="unfinished">依 %1 授權條款釋出的自由軟體：你可以使用、複製、修改及分享，但須附上其著作權與授權聲明。</translation>
+    </message>
+    <message>
+        <source>Home: %1</source>
+        <extracomment>%1 is the project&apos;s web address.</extracomment>
+        <translation type="unfinished">首頁：%1</translation>
+    </message>
+    <message>
+        <source>Report a bug: %1</source>
+        <extracomment>%1 is the web address where bugs are reported.</extracomment>
+        <translation type="unfinished">回報錯誤：%1</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
+        <translation type="unfinished">關於 %1</translation>
+    </message>
+</context>
+<context>
+    <name>Buttons</name>
+    <message>
+        <source>OK</source>
+        <extracomment>The caption of the button that plays the chosen cards and goes on; use the word the language&apos;s desktop uses for OK. How to play quotes it.</extracomment>
+        <translation type="unfinished">確定</translation>
+    </message>
+</context>
+<context>
+    <name>Card</name>
+    <message>
+        <source>black %1</source>
+        <extracomment>A card as a screen reader names it: the black card with its number %1 (1 to 10).</extracomment>
+        <translation type="unfinished">黑色%1</translation>
+    </message>
+    <message>
+        <source>blue %1</source>
+        <extracomment>The blue card with its number %1.</extracomment>
+        <translation type="unfinished">藍色%1</translation>
+    </message>
+    <message>
+        <source>lime %1</source>
+        <extracomment>The lime (bright green) card with its number %1.</extracomment>
+        <translation type="unfinished">黃綠色%1</translation>
+    </message>
+    <message>
+        <source>aqua %1</source>
+        <extracomment>The aqua (cyan) card with its number %1.</extracomment>
+        <translation type="unfinished">水藍色%1</translation>
+    </message>
+    <message>
+        <source>red %1</source>
+        <extracomment>The red card with its number %1.</extracomment>
+        <translation type="unfinished">紅色%1</translation>
+    </message>
+    <message>
+        <source>purple %1</source>
+        <extracomment>The purple card with its number %1.</extracomment>
+        <translation type="unfinished">紫色%1</translation>
+    </message>
+    <message>
+        <source>yellow %1</source>
+        <extracomment>The yellow card with its number %1.</extracomment>
+        <translation type="unfinished">黃色%1</translation>
+    </message>
+    <message>
+        <source>white %1</source>
+        <extracomment>The white card with its number %1.</extracomment>
+        <translation type="unfinished">白色%1</translation>
+    </message>
+</context>
+<context>
+    <name>CardFace</name>
+    <message>
+        <source>Your card %1: %2</source>
+        <extracomment>A screen reader&apos;s name for one of the player&apos;s cards: %1 is its slot (1 to 5, from the left, as the keys name them), %2 the card, e.g. &quot;red 7&quot;.</extracomment>
+        <translation type="unfinished">你的第%1張牌：%2</translation>
+    </message>
+    <message>
+        <source>Rival&apos;s card %1: %2</source>
+        <extracomment>A screen reader&apos;s name for one of the rival&apos;s cards: %1 is its slot (1 to 5, from the left), %2 the card, e.g. &quot;purple 4&quot;.</extracomment>
+        <translation type="unfinished">對手的第%1張牌：%2</translation>
+    </message>
+    <message>
+        <source>played</source>
+        <extracomment>What a screen reader says of a card that has left the hand.</extracomment>
+        <translation type="unfinished">已打出</translation>
+    </message>
+    <message>
+        <source>raised</source>
+        <extracomment>What a screen reader says of a card lifted for the next play.</extracomment>
+        <translation type="unfinished">已抬起</translation>
+    </message>
+    <message>
+        <source>in hand</source>
+        <extracomment>What a screen reader says of a card resting in the hand.</extracomment>
+        <translation type="unfinished">在手中</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &apos;%1&apos;</source>
+        <extracomment>A mistake on the command line: %1 is the argument given.</extracomment>
+        <translation type="unfinished">非預期的引數「%1」</translation>
+    </message>
+    <message>
+        <source>unknown option &apos;%1&apos;</source>
+        <extracomment>A mistake on the command line: %1 is the option given.</extracomment>
+        <translation type="unfinished">不明的選項「%1」</translation>
+    </message>
+    <message>
+        <source>option &apos;%1&apos; needs a value</source>
+        <extracomment>A mistake on the command line: %1 is the option, e.g. -platform.</extracomment>
+        <translation type="unfinished">選項「%1」需要一個值</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]...
+Play a card game of colours and numbers against a computer rival, in one window.
+
+  -h, --help             print this help and exit
+  -v, --version          print the version and exit
+      --colour-marks     turn the colour marks on for this run, without saving
+      --no-colour-marks  turn the colour marks off for this run, without saving
+
+The options that every Qt program takes work as well, such as -platform NAME,
+-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
+In the window, F1 shows how to play.
+
+Report bugs at %1
+</source>
+        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
+        <translation type="unfinished">用法：quorvel [選項]...
+在單一視窗中，與電腦對手玩一場比拚顏色和數字的紙牌遊戲。
+
+  -h, --help             顯示此說明並結束
+  -v, --version          顯示版本並結束
+      --colour-marks     本次執行開啟顏色標記，不儲存設定
+      --no-colour-marks  本次執行關閉顏色標記，不儲存設定
+
+每個 Qt 程式都接受的選項也能使用，例如 -platform 名稱、
+-display 顯示器、-style 樣式和 -qwindowgeometry 幾何。
+在視窗中按 F1 可查看玩法說明。
+
+請至 %1 回報錯誤
+</translation>
+    </message>
+    <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">需要圖形顯示環境，但 DISPLAY 和 WAYLAND_DISPLAY 都未設定</translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvel --help&apos; for more information.</source>
+        <extracomment>After a mistake on the command line.</extracomment>
+        <translation type="unfinished">請執行「quorvel --help」以取得更多資訊。</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
+        <translation type="unfinished">寫入錯誤</translation>
+    </message>
+</context>
+<context>
+    <name>ContextMenu</name>
+    <message>
+        <source>Colour marks</source>
+        <extracomment>The menu item that turns the colour marks on the cards on and off; How to play quotes it.</extracomment>
+        <translation type="unfinished">顏色標記</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <extracomment>The menu&apos;s submenu that makes the table larger or smaller; How to play quotes it.</extracomment>
+        <translation type="unfinished">縮放</translation>
+    </message>
+    <message>
+        <source>Fit table to window</source>
+        <extracomment>A check item of the Zoom submenu: while it is on, the table grows and shrinks with the window; How to play quotes it.</extracomment>
+        <translation type="unfinished">牌桌配合視窗大小</translation>
+    </message>
+    <message>
+        <source>Zoom in</source>
+        <extracomment>An item of the Zoom submenu: the table, its cards and the window one step larger.</extracomment>
+        <translation type="unfinished">放大</translation>
+    </message>
+    <message>
+        <source>Zoom out</source>
+        <extracomment>An item of the Zoom submenu: one step smaller, down to the actual size.</extracomment>
+        <translation type="unfinished">縮小</translation>
+    </message>
+    <message>
+        <source>Actual size</source>
+        <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
+        <translation type="unfinished">實際大小</translation>
+    </message>
+</context>
+<context>
+    <name>Dialogs</name>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes How to play or About.</extracomment>
+        <translation type="unfinished">關閉</translation>
+    </message>
+</context>
+<context>
+    <name>HowToPlay</name>
+    <message>
+        <source>A round</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">回合</translation>
+    </message>
+    <message>
+        <source>You and the rival each hold five cards, face up: yours are the lower row, the rival&apos;s the upper one. A card has one of eight colours and a number from 1 to 10.</source>
+        <translation type="unfinished">你和對手各持五張牌，牌面朝上：下排是你的牌，上排是對手的牌。每張牌有八種顏色之一，以及 1 到 10 的一個數字。</translation>
+    </message>
+    <message>
+        <source>Click one or more cards of one colour to lift them. A click on a lifted card puts it back; a card of another colour starts a new choice. Then press %1.</source>
+        <extracomment>%1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">點一下同一種顏色的一張或多張牌即可抬起。再點一下已抬起的牌會將它放回；點別種顏色的牌則會重新選擇。接著按「%1」。</translation>
+    </message>
+    <message>
+        <source>The rival answers with one of its cards and every other card of that colour in its hand.</source>
+        <translation type="unfinished">對手會打出它的一張牌，連同手中所有同一種顏色的其他牌作為回應。</translation>
+    </message>
+    <message>
+        <source>The side that plays more cards wins the round, whatever the numbers. With as many cards on each side, the larger sum wins; with equal sums the round is a draw. The centre says %1, %2 or %3.</source>
+        <extracomment>%1, %2 and %3 are what the centre of the table shows for a round won, lost and drawn (&quot;Win&quot;, &quot;Lose&quot;, &quot;Draw&quot;).</extracomment>
+        <translation type="unfinished">打出較多張牌的一方贏得這一回合，與數字大小無關。雙方張數相同時，總和較大的一方獲勝；總和也相同則為平手。牌桌中央會顯示「%1」、「%2」或「%3」。</translation>
+    </message>
+    <message>
+        <source>Press %1 again: the played cards leave the hands, and the next round starts.</source>
+        <extracomment>%1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">再按一次「%1」：打出的牌會離開手牌，並開始下一回合。</translation>
+    </message>
+    <message>
+        <source>A game</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">一局</translation>
+    </message>
+    <message>
+        <source>When a hand is empty, the game ends. The side that won more rounds wins the game: the centre says %1 and the outcome. Press %2 to deal a new game.</source>
+        <extracomment>%1 is the first line of what the centre shows at the end of a game (&quot;GAME SET&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">任一方的手牌出完時，這一局就結束。贏得較多回合的一方贏得這一局：中央會顯示「%1」和結果。按「%2」即可發牌開始新的一局。</translation>
+    </message>
+    <message>
+        <source>The scoreboard</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">計分板</translation>
+    </message>
+    <message>
+        <source>The title bar keeps the score, for example &quot;%1&quot;: you have won one game and the rival none, and in this game you have won two rounds (★) and the rival one (×).</source>
+        <extracomment>%1 is the window&apos;s title for this score (one game won by the player, none by the rival, two rounds to the player and one to the rival), e.g. &quot;Quorvel - 1 You ★★ × Rival 0&quot;; ★ and × are the marks of the title.</extracomment>
+        <translation type="unfinished">標題列會記錄比分，例如「%1」：你贏了一局、對手一局都沒贏，而這一局中你贏了兩個回合（★），對手贏了一個回合（×）。</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">按鍵</translation>
+    </message>
+    <message>
+        <source>Z or H: lift or put back the card in slot 1, the leftmost of your hand</source>
+        <extracomment>A line of the key list. The keys are the same on every keyboard: keep Z and H.</extracomment>
+        <translation type="unfinished">Z 或 H：抬起或放回第 1 個位置的牌，也就是手牌最左邊的那張</translation>
+    </message>
+    <message>
+        <source>X or J: slot 2</source>
+        <extracomment>A line of the key list: keep X and J.</extracomment>
+        <translation type="unfinished">X 或 J：第 2 個位置</translation>
+    </message>
+    <message>
+        <source>C or K: slot 3</source>
+        <extracomment>A line of the key list: keep C and K.</extracomment>
+        <translation type="unfinished">C 或 K：第 3 個位置</translation>
+    </message>
+    <message>
+        <source>V or L: slot 4</source>
+        <extracomment>A line of the key list: keep V and L.</extracomment>
+        <translation type="unfinished">V 或 L：第 4 個位置</translation>
+    </message>
+    <message>
+        <source>B, ; or +: slot 5</source>
+        <extracomment>A line of the key list: keep B, ; and +.</extracomment>
+        <translation type="unfinished">B、; 或 +：第 5 個位置</translation>
+    </message>
+    <message>
+        <source>Space: %1</source>
+        <extracomment>A line of the key list: the space bar does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">空白鍵：%1</translation>
+    </message>
+    <message>
+        <source>Enter: %1</source>
+        <extracomment>A line of the key list: the Enter key does what the OK button does; %1 is the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Enter：%1</translation>
+    </message>
+    <message>
+        <source>F1: this help</source>
+        <extracomment>A line of the key list.</extracomment>
+        <translation type="unfinished">F1：本說明</translation>
+    </message>
+    <message>
+        <source>Ctrl+plus, Ctrl+minus, Ctrl+0: the table larger, smaller, at its actual size</source>
+        <extracomment>A line of the key list: Ctrl with the plus key, the minus key, the zero key; name the keys as the language&apos;s keyboards label them.</extracomment>
+        <translation type="unfinished">Ctrl+加號、Ctrl+減號、Ctrl+0：放大牌桌、縮小牌桌、恢復實際大小</translation>
+    </message>
+    <message>
+        <source>Letters work in either case.</source>
+        <translation type="unfinished">字母鍵不分大小寫。</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">設定</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, a mark of its colour on each card, is in the window&apos;s menu: right-click the window, or press the Menu key or Shift+F10.</source>
+        <extracomment>%1 is the menu item that turns the colour marks on and off (&quot;Colour marks&quot;).</extracomment>
+        <translation type="unfinished">「%1」會在每張牌上加上代表其顏色的標記，位於視窗的選單中：在視窗上按滑鼠右鍵，或按選單鍵或 Shift+F10。</translation>
+    </message>
+    <message>
+        <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
+        <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
+        <translation type="unfinished">在同一個選單的「%1」底下，可將牌桌放大到原本的三倍，或透過「%2」讓牌桌隨視窗放大縮小。視窗絕不會超出螢幕。這兩項選擇以及顏色標記都會保留到下次使用。</translation>
+    </message>
+    <message>
+        <source>How to play</source>
+        <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
+        <translation type="unfinished">玩法說明</translation>
+    </message>
+</context>
+<context>
+    <name>Narration</name>
+    <message>
+        <source>%1.</source>
+        <comment>sentence</comment>
+        <extracomment>A sentence for a screen reader: %1 is its text without a full stop. Chinese and Japanese end a sentence with 。 instead.</extracomment>
+        <translation type="unfinished">%1。</translation>
+    </message>
+    <message>
+        <source>%1 %2</source>
+        <comment>sentences</comment>
+        <extracomment>Two sentences for a screen reader, one after the other. Chinese and Japanese put no space between them.</extracomment>
+        <translation type="unfinished">%1%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>list of two</comment>
+        <extracomment>A list of two cards, e.g. &quot;red 7 and red 3&quot;.</extracomment>
+        <translation type="unfinished">%1和%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>list of three or more</comment>
+        <extracomment>The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g. &quot;red 7, red 3&quot;.</extracomment>
+        <translation type="unfinished">%1、%2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>end of a list of three or more</comment>
+        <extracomment>The end of a list of three cards or more: %1 the items before, %2 the last one, e.g. &quot;red 7, red 3 and red 1&quot;.</extracomment>
+        <translation type="unfinished">%1和%2</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <comment>slot and card</comment>
+        <extracomment>One of the player&apos;s cards as a screen reader tells the hand: %1 its slot (1 to 5, as the keys name them), %2 the card, e.g. &quot;3: blue 10&quot;.</extracomment>
+        <translation type="unfinished">第%1張：%2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>cards of a hand</comment>
+        <extracomment>The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
+        <translation type="unfinished">%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 raised</source>
+        <extracomment>The player&apos;s cards just lifted: %1 the cards, e.g. &quot;red 7&quot; or &quot;red 7 and red 3&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform>抬起%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 lowered</source>
+        <extracomment>The player&apos;s cards just put back: %1 the cards.</extracomment>
+        <translation type="unfinished">
+            <numerusform>放回%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>raised and lowered</comment>
+        <extracomment>One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. &quot;blue 10 raised, red 7 and red 3 lowered&quot;.</extracomment>
+        <translation type="unfinished">%1，%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Rival plays %1</source>
+        <extracomment>The rival&apos;s answer to the player&apos;s cards: %1 the cards it plays, e.g. &quot;purple 4 and purple 1&quot;.</extracomment>
+        <translation type="unfinished">
+            <numerusform>對手打出%1</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>New deal</source>
+        <extracomment>Said when the cards of a new game have been dealt.</extracomment>
+        <translation type="unfinished">已發新牌</translation>
+    </message>
+    <message>
+        <source>Rounds: you %1, rival %2</source>
+        <extracomment>The score of the current game after a round: %1 rounds won by the player, %2 by the rival.</extracomment>
+        <translation type="unfinished">回合：你 %1，對手 %2</translation>
+    </message>
+    <message>
+        <source>Games: you %1, rival %2</source>
+        <extracomment>The score after a game has ended: %1 games won by the player, %2 by the rival.</extracomment>
+        <translation type="unfinished">局數：你 %1，對手 %2</translation>
+    </message>
+    <message>
+        <source>Your cards: %1</source>
+        <extracomment>The player&apos;s cards at the start of a round: %1 the cards with their slots, e.g. &quot;3: blue 10, 4: yellow 2&quot;.</extracomment>
+        <translation type="unfinished">你的牌：%1</translation>
+    </message>
+    <message>
+        <source>Rival&apos;s cards: %1</source>
+        <extracomment>The rival&apos;s cards at the start of a round: %1 the cards, e.g. &quot;aqua 9, white 6&quot;.</extracomment>
+        <translation type="unfinished">對手的牌：%1</translation>
+    </message>
+</context>
+<context>
+    <name>QGuiApplication</name>
+    <message>
+        <source>QT_LAYOUT_DIRECTION</source>
+        <extracomment>Qt reads the layout&apos;s direction from this text: translate it to &quot;RTL&quot; in right-to-left languages (Arabic, Hebrew), to &quot;LTR&quot; in the others.</extracomment>
+        <translation type="unfinished">LTR</translation>
+    </message>
+</context>
+<context>
+    <name>Scoreboard</name>
+    <message>
+        <source>Quorvel - %1 You %2 %3 Rival %4</source>
+        <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
+        <translation type="unfinished">Quorvel - %1 你 %2 %3 對手 %4</translation>
+    </message>
+</context>
+<context>
+    <name>Table</name>
+    <message>
+        <source>Ready</source>
+        <extracomment>The centre of the table while the player chooses cards. Room: one line of about 14 letters in large type.</extracomment>
+        <translation type="unfinished">準備就緒</translation>
+    </message>
+    <message>
+        <source>Win</source>
+        <extracomment>The centre of the table when the player has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">獲勝</translation>
+    </message>
+    <message>
+        <source>Lose</source>
+        <extracomment>The centre of the table when the rival has won the round. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">落敗</translation>
+    </message>
+    <message>
+        <source>Draw</source>
+        <extracomment>The centre of the table when the round is a draw. One short word, about 14 letters at most. How to play quotes it.</extracomment>
+        <translation type="unfinished">平手</translation>
+    </message>
+    <message>
+        <source>GAME SET
+You Win!</source>
+        <extracomment>The centre of the table at the end of a game the player won: two lines of about 14 letters in large type. The first line must be the same as in the other two game ends; How to play quotes it.</extracomment>
+        <translation type="unfinished">本局結束
+你贏了！</translation>
+    </message>
+    <message>
+        <source>GAME SET
+You Lose...</source>
+        <extracomment>The centre of the table at the end of a game the rival won: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
+        <translation type="unfinished">本局結束
+你輸了。</translation>
+    </message>
+    <message>
+        <source>GAME SET
+Drawn Game.</source>
+        <extracomment>The centre of the table at the end of a game with as many rounds on each side: two lines of about 14 letters. The first line as in the other two game ends.</extracomment>
+        <translation type="unfinished">本局結束
+平手。</translation>
+    </message>
+</context>
+</TS>
