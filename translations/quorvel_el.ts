@@ -1,6 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="el">
+    <extra-po-header-language_team>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-language_team>
+    <extra-po-header-last_translator>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-last_translator>
 <context>
     <name>About</name>
     <message>
@@ -27,6 +29,16 @@
         <source>About %1</source>
         <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
         <translation type="unfinished">Σχετικά με το %1</translation>
+    </message>
+    <message>
+        <source>translator-credits</source>
+        <extracomment>Not a text to translate word for word: the names of this language&apos;s translators, which About shows under the copyright, such as &quot;Translated by Jane Doe&quot; in your language (a line each, an e-mail or web address after a name if you wish). Left untranslated, About shows no such line.</extracomment>
+        <translation type="unfinished">Πρόχειρη μετάφραση από τους προγραμματιστές του Quorvel, που περιμένει έλεγχο από φυσικό ομιλητή</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <extracomment>The copyright notice under the licence: %1 is the year, %2 the holder, &quot;The Quorvel developers&quot;; both stay as they are.</extracomment>
+        <translation type="unfinished">Copyright %1 %2</translation>
     </message>
 </context>
 <context>
@@ -126,8 +138,23 @@
         <translation type="unfinished">η επιλογή «%1» χρειάζεται τιμή</translation>
     </message>
     <message>
+        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
+        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
+        <translation type="unfinished">απαιτείται γραφική οθόνη, αλλά δεν έχει οριστεί ούτε η DISPLAY ούτε η WAYLAND_DISPLAY</translation>
+    </message>
+    <message>
+        <source>Try &apos;quorvel --help&apos; for more information.</source>
+        <extracomment>After a mistake on the command line.</extracomment>
+        <translation type="unfinished">Δοκιμάστε «quorvel --help» για περισσότερες πληροφορίες.</translation>
+    </message>
+    <message>
+        <source>write error</source>
+        <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
+        <translation type="unfinished">σφάλμα εγγραφής</translation>
+    </message>
+    <message>
         <source>Usage: quorvel [OPTION]...
-Play a card game of colours and numbers against a computer rival, in one window.
+Play a card game of colours and numbers against a computer rival.
 
   -h, --help             print this help and exit
   -v, --version          print the version and exit
@@ -140,10 +167,10 @@ In the window, F1 shows how to play.
 
 Report bugs at %1
 </source>
-        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
+        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
         <translation type="unfinished">Χρήση: quorvel [ΕΠΙΛΟΓΗ]...
 Παίξτε ένα παιχνίδι καρτών με χρώματα και αριθμούς απέναντι σε αντίπαλο
-υπολογιστή, σε ένα παράθυρο.
+υπολογιστή.
 
   -h, --help             εμφανίζει αυτή τη βοήθεια και τερματίζει
   -v, --version          εμφανίζει την έκδοση και τερματίζει
@@ -158,21 +185,6 @@ Report bugs at %1
 
 Αναφέρετε σφάλματα στο %1
 </translation>
-    </message>
-    <message>
-        <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
-        <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
-        <translation type="unfinished">απαιτείται γραφική οθόνη, αλλά δεν έχει οριστεί ούτε η DISPLAY ούτε η WAYLAND_DISPLAY</translation>
-    </message>
-    <message>
-        <source>Try &apos;quorvel --help&apos; for more information.</source>
-        <extracomment>After a mistake on the command line.</extracomment>
-        <translation type="unfinished">Δοκιμάστε «quorvel --help» για περισσότερες πληροφορίες.</translation>
-    </message>
-    <message>
-        <source>write error</source>
-        <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
-        <translation type="unfinished">σφάλμα εγγραφής</translation>
     </message>
 </context>
 <context>

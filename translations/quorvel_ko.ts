@@ -1,6 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="ko">
+    <extra-po-header-language_team>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-language_team>
+    <extra-po-header-last_translator>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-last_translator>
 <context>
     <name>About</name>
     <message>
@@ -27,6 +29,16 @@
         <source>About %1</source>
         <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
         <translation type="unfinished">%1 정보</translation>
+    </message>
+    <message>
+        <source>translator-credits</source>
+        <extracomment>Not a text to translate word for word: the names of this language&apos;s translators, which About shows under the copyright, such as &quot;Translated by Jane Doe&quot; in your language (a line each, an e-mail or web address after a name if you wish). Left untranslated, About shows no such line.</extracomment>
+        <translation type="unfinished">Quorvel 개발자들의 번역 초안으로, 원어민의 검토를 기다리고 있습니다</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <extracomment>The copyright notice under the licence: %1 is the year, %2 the holder, &quot;The Quorvel developers&quot;; both stay as they are.</extracomment>
+        <translation type="unfinished">Copyright %1 %2</translation>
     </message>
 </context>
 <context>
@@ -126,37 +138,6 @@
         <translation type="unfinished">“%1” 옵션에는 값이 필요합니다</translation>
     </message>
     <message>
-        <source>Usage: quorvel [OPTION]...
-Play a card game of colours and numbers against a computer rival, in one window.
-
-  -h, --help             print this help and exit
-  -v, --version          print the version and exit
-      --colour-marks     turn the colour marks on for this run, without saving
-      --no-colour-marks  turn the colour marks off for this run, without saving
-
-The options that every Qt program takes work as well, such as -platform NAME,
--display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
-In the window, F1 shows how to play.
-
-Report bugs at %1
-</source>
-        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
-        <translation type="unfinished">사용법: quorvel [옵션]...
-컴퓨터 상대와 색깔과 숫자로 겨루는 카드 게임을 창 하나에서 합니다.
-
-  -h, --help             이 도움말을 보여 주고 끝냅니다
-  -v, --version          버전을 보여 주고 끝냅니다
-      --colour-marks     이번 실행에만 색깔 표시를 켭니다(저장하지 않음)
-      --no-colour-marks  이번 실행에만 색깔 표시를 끕니다(저장하지 않음)
-
-모든 Qt 프로그램이 받는 옵션도 쓸 수 있습니다. 예: -platform 이름,
--display 디스플레이, -style 스타일, -qwindowgeometry 위치와크기.
-창에서 F1을 누르면 게임 방법이 나옵니다.
-
-버그 신고: %1
-</translation>
-    </message>
-    <message>
         <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
         <translation type="unfinished">그래픽 디스플레이가 필요하지만 DISPLAY와 WAYLAND_DISPLAY가 모두 설정되어 있지 않습니다</translation>
@@ -170,6 +151,37 @@ Report bugs at %1
         <source>write error</source>
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
         <translation type="unfinished">쓰기 오류</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]...
+Play a card game of colours and numbers against a computer rival.
+
+  -h, --help             print this help and exit
+  -v, --version          print the version and exit
+      --colour-marks     turn the colour marks on for this run, without saving
+      --no-colour-marks  turn the colour marks off for this run, without saving
+
+The options that every Qt program takes work as well, such as -platform NAME,
+-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
+In the window, F1 shows how to play.
+
+Report bugs at %1
+</source>
+        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
+        <translation type="unfinished">사용법: quorvel [옵션]...
+컴퓨터 상대와 색깔과 숫자로 겨루는 카드 게임을 합니다.
+
+  -h, --help             이 도움말을 보여 주고 끝냅니다
+  -v, --version          버전을 보여 주고 끝냅니다
+      --colour-marks     이번 실행에만 색깔 표시를 켭니다(저장하지 않음)
+      --no-colour-marks  이번 실행에만 색깔 표시를 끕니다(저장하지 않음)
+
+모든 Qt 프로그램이 받는 옵션도 쓸 수 있습니다. 예: -platform 이름,
+-display 디스플레이, -style 스타일, -qwindowgeometry 위치와크기.
+창에서 F1을 누르면 게임 방법이 나옵니다.
+
+버그 신고: %1
+</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,8 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_TW">
+    <extra-po-header-language_team>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-language_team>
+    <extra-po-header-last_translator>The Quorvel developers (draft, awaiting review) &lt;quorvel@example.org&gt;</extra-po-header-last_translator>
 <context>
     <name>About</name>
     <message>
@@ -27,6 +29,16 @@
         <source>About %1</source>
         <extracomment>The title of the About window, and its button in How to play and item in the menu; %1 is the program&apos;s name.</extracomment>
         <translation type="unfinished">關於 %1</translation>
+    </message>
+    <message>
+        <source>translator-credits</source>
+        <extracomment>Not a text to translate word for word: the names of this language&apos;s translators, which About shows under the copyright, such as &quot;Translated by Jane Doe&quot; in your language (a line each, an e-mail or web address after a name if you wish). Left untranslated, About shows no such line.</extracomment>
+        <translation type="unfinished">Quorvel 開發者的翻譯草稿，等待以此語言為母語的人審閱</translation>
+    </message>
+    <message>
+        <source>Copyright %1 %2</source>
+        <extracomment>The copyright notice under the licence: %1 is the year, %2 the holder, &quot;The Quorvel developers&quot;; both stay as they are.</extracomment>
+        <translation type="unfinished">Copyright %1 %2</translation>
     </message>
 </context>
 <context>
@@ -126,37 +138,6 @@
         <translation type="unfinished">選項「%1」需要一個值</translation>
     </message>
     <message>
-        <source>Usage: quorvel [OPTION]...
-Play a card game of colours and numbers against a computer rival, in one window.
-
-  -h, --help             print this help and exit
-  -v, --version          print the version and exit
-      --colour-marks     turn the colour marks on for this run, without saving
-      --no-colour-marks  turn the colour marks off for this run, without saving
-
-The options that every Qt program takes work as well, such as -platform NAME,
--display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
-In the window, F1 shows how to play.
-
-Report bugs at %1
-</source>
-        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported.</extracomment>
-        <translation type="unfinished">用法：quorvel [選項]...
-在單一視窗中，與電腦對手玩一場比拚顏色和數字的紙牌遊戲。
-
-  -h, --help             顯示此說明並結束
-  -v, --version          顯示版本並結束
-      --colour-marks     本次執行開啟顏色標記，不儲存設定
-      --no-colour-marks  本次執行關閉顏色標記，不儲存設定
-
-每個 Qt 程式都接受的選項也能使用，例如 -platform 名稱、
--display 顯示器、-style 樣式和 -qwindowgeometry 幾何。
-在視窗中按 F1 可查看玩法說明。
-
-請至 %1 回報錯誤
-</translation>
-    </message>
-    <message>
         <source>a graphical display is needed, and neither DISPLAY nor WAYLAND_DISPLAY is set</source>
         <extracomment>When the game is started where there is no graphical display, as in a plain SSH session. Keep DISPLAY and WAYLAND_DISPLAY as they are.</extracomment>
         <translation type="unfinished">需要圖形顯示環境，但 DISPLAY 和 WAYLAND_DISPLAY 都未設定</translation>
@@ -170,6 +151,37 @@ Report bugs at %1
         <source>write error</source>
         <extracomment>When the answer to --help or --version could not be written (a full disk, a closed pipe).</extracomment>
         <translation type="unfinished">寫入錯誤</translation>
+    </message>
+    <message>
+        <source>Usage: quorvel [OPTION]...
+Play a card game of colours and numbers against a computer rival.
+
+  -h, --help             print this help and exit
+  -v, --version          print the version and exit
+      --colour-marks     turn the colour marks on for this run, without saving
+      --no-colour-marks  turn the colour marks off for this run, without saving
+
+The options that every Qt program takes work as well, such as -platform NAME,
+-display DISPLAY, -style STYLE and -qwindowgeometry GEOMETRY.
+In the window, F1 shows how to play.
+
+Report bugs at %1
+</source>
+        <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
+        <translation type="unfinished">用法：quorvel [選項]...
+與電腦對手玩一場比拚顏色和數字的紙牌遊戲。
+
+  -h, --help             顯示此說明並結束
+  -v, --version          顯示版本並結束
+      --colour-marks     本次執行開啟顏色標記，不儲存設定
+      --no-colour-marks  本次執行關閉顏色標記，不儲存設定
+
+每個 Qt 程式都接受的選項也能使用，例如 -platform 名稱、
+-display 顯示器、-style 樣式和 -qwindowgeometry 幾何。
+在視窗中按 F1 可查看玩法說明。
+
+請至 %1 回報錯誤
+</translation>
     </message>
 </context>
 <context>

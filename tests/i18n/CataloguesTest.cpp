@@ -425,15 +425,22 @@ constexpr Typography typographies[] = {
     {"fi", "”[^”]*”"},
     {"cs", "„[^„“]*“"},
     {"sk", "„[^„“]*“"},
+    {"hu", "„[^„”]*”"},
+    {"ro", "„[^„”]*”"},
+    {"tr", "“[^“”]*”"},
+    {"el", "«[^«»]*»"},
+    {"ko", "“[^“”]*”"},
+    {"zh_TW", "「[^「」]*」", true},
+    {"ca", "«[^«»]*»"},
 };
 
 // The quotation marks a text writes, and its half-width colons where the language writes the
 // full-width one. A straight apostrophe inside a word (l'option) is no quotation mark.
 QString Marks(const QString& text, bool fullWidthColon) {
     static const QRegularExpression quotes(
-        QStringLiteral("[\"“”„«»「」‹›‘]|(?<!\\p{L})'|'(?!\\p{L})"));
+        QStringLiteral("[\"“”„«»「」‹›‘]|(?<![\\p{L}\\p{N}])'|'(?![\\p{L}\\p{N}])"));
     static const QRegularExpression quotesAndColons(
-        QStringLiteral("[\"“”„«»「」‹›‘:]|(?<!\\p{L})'|'(?!\\p{L})"));
+        QStringLiteral("[\"“”„«»「」‹›‘:]|(?<![\\p{L}\\p{N}])'|'(?![\\p{L}\\p{N}])"));
     QString found;
     for (auto match = (fullWidthColon ? quotesAndColons : quotes).globalMatch(text);
          match.hasNext();) {

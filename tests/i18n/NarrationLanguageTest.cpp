@@ -240,19 +240,20 @@ TEST_F(NarrationCase, TheCapitalFollowsTheLanguagesCaseRules) {
     }
 }
 
-// The case rules are those of the catalogue's language, whatever the locale said before (a
-// Turkish one, say, for which there is no catalogue): English without a catalogue.
+// The case rules are those of the catalogue's language, whatever the locale said before (an
+// Azerbaijani one, say, for which there is no catalogue): English without a catalogue.
 TEST_F(NarrationCase, TheCatalogueSetsTheLanguageOfTheCaseRules) {
     const struct {
         std::vector<std::string> asked;
         QLocale::Language language;
     } cases[] = {{{"ru"}, QLocale::Russian},
                  {{"pt_BR"}, QLocale::Portuguese},
-                 {{"tr"}, QLocale::English},
+                 {{"tr"}, QLocale::Turkish},
+                 {{"az"}, QLocale::English},
                  {{}, QLocale::English}};
     for (const auto& c : cases) {
         SCOPED_TRACE(QLocale::languageToString(c.language).toStdString());
-        QLocale::setDefault(QLocale(QLocale::Turkish));
+        QLocale::setDefault(QLocale(QLocale::Azerbaijani));
         const TTranslations translations(c.asked, "quorvel", {QUORVEL_CATALOGUES});
         translations.Install();
         EXPECT_EQ(QLocale().language(), c.language);
