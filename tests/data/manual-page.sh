@@ -72,8 +72,9 @@ import re
 import sys
 
 scratch, *languages = sys.argv[1:]
-# What a translation carries over as it is: placeholders, the star and the cross, links.
-KEPT = re.compile(r"@[A-Za-z_]\w*@|\\\[u[0-9A-F]{4}\]|E<\.U[RE][^>]*>")
+# What a translation carries over as it is: placeholders, the star and the cross, links (the
+# punctuation after a link's end is the language's).
+KEPT = re.compile(r"@[A-Za-z_]\w*@|\\\[u[0-9A-F]{4}\]|E<\.UR [^>]*>|E<\.UE")
 problems = []
 counts = {}
 for lang in languages:
