@@ -67,14 +67,17 @@ po4a --no-translations --variable langs="$(grep -v '^#' po/man/LINGUAS | xargs)"
     --localized-charset UTF-8 --package-name quorvel --package-version "$version" \
     --copyright-holder "The Quorvel developers" \
     --msgid-bugs-address https://github.com/quorvel/quorvel/issues po/man/po4a.cfg
-# Our header in place of po4a's blanks, as for po/quorvel.pot; po4a ignores header comments when
-# it compares the template, so this changes nothing on the next run.
-{
-    echo "# Translation template of the Quorvel manual page."
-    sed -n '2,3p' scripts/update-po.sh
-    sed -n '/^#, fuzzy$/,$p' po/man/quorvel.6.pot
-} >"$scratch/quorvel.6.pot"
-cat "$scratch/quorvel.6.pot" >po/man/quorvel.6.pot
+# Our header in place of po4a's blanks, as for po/quorvel.pot, once po4a has written the
+# template afresh; po4a leaves a template whose texts are unchanged as it is.
+header="# Translation template of the Quorvel manual page."
+if [ "$(head -n 1 po/man/quorvel.6.pot)" != "$header" ]; then
+    {
+        echo "$header"
+        sed -n '2,3p' scripts/update-po.sh
+        sed -n '/^#, fuzzy$/,$p' po/man/quorvel.6.pot
+    } >"$scratch/quorvel.6.pot"
+    cat "$scratch/quorvel.6.pot" >po/man/quorvel.6.pot
+fi
 for lang in $(grep -v '^#' po/man/LINGUAS); do
     po=po/man/$lang.po
     msgfmt --check --use-fuzzy --statistics --output-file=/dev/null "$po" 2>&1 | sed "s|^|$po: |"
