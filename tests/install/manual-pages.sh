@@ -10,7 +10,7 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 stage=$1
 version=$2
-man_dir=$stage/share/man
+man_dir=$(cd "$stage" && pwd)/share/man
 english=$man_dir/man6/quorvel.6
 
 languages=$(manual_page_languages)
