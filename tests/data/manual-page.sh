@@ -65,6 +65,7 @@ catalogues)
                 "$(head -n 20 "$scratch/msgcmp.log")"
         msgcat --no-wrap --output-file="$scratch/$lang.po" "$po"
     done
+    # shellcheck disable=SC2086 # one argument a language
     python3 - "$scratch" $languages <<'PYTHON' || fail "the catalogues of the manual page"
 import ast
 import collections

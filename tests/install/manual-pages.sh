@@ -38,6 +38,7 @@ for lang in $languages; do
     [ -z "$warnings" ] || fail "the $lang manual page renders with warnings: $warnings"
 done
 
+# shellcheck disable=SC2086 # one argument a language
 python3 - "$english" "$version" $languages <<'PYTHON' || fail "the translated manual pages"
 import re
 import sys
