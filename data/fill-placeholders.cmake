@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Quorvel developers
 # SPDX-License-Identifier: MIT
 
-# Fills in the @NAME@ placeholders of a merged desktop entry or metainfo, at build time:
+# Fills in the @NAME@ placeholders of a merged desktop entry or metainfo, or of a translated
+# manual page, at build time:
 # cmake -D IN=FILE -D OUT=FILE -D NAME=VALUE... -P fill-placeholders.cmake. The translations
 # are merged into the templates first, so that a placeholder a translation carries is filled in
 # as well. configure_file would make an unknown name empty; a placeholder misspelt in a

@@ -9,28 +9,30 @@ set_name=${1:-all}
 # Building and playing: the compiler and Qt, the fonts the game's faces resolve to, the tools
 # that render the icon, Qt's Wayland platform so that the game runs natively there; the
 # translations: Qt's tools that compile the program's own, gettext and AppStream's rules for
-# those of the desktop entry and metainfo, Qt's own texts translated, and the Chinese glyphs
-# that Debian 12's default fonts lack.
+# those of the desktop entry and metainfo, po4a for the manual page's, Qt's own texts
+# translated, and the Chinese glyphs that Debian 12's default fonts lack. The build's
+# configuration looks for every one of these tools, so the game alone needs them too.
 play_packages=(
   cmake ninja-build g++
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-ipafont-gothic
   librsvg2-bin imagemagick
   qt6-wayland
-  qt6-l10n-tools qt6-tools-dev gettext appstream qt6-translations-l10n fonts-wqy-microhei
+  qt6-l10n-tools qt6-tools-dev gettext appstream po4a qt6-translations-l10n fonts-wqy-microhei
 )
 
 # Testing, fuzzing, sanitizers and benchmarks; the licence check; building the Debian package
 # and checking it (hardening-check comes with devscripts; the reproducibility check shows
 # differences with diffoscope when that is installed); the icon loaders of GTK desktops; the
 # screen reader, its bus and an AT-SPI client for the accessibility tests; the Arabic, Hebrew and
-# Ukrainian glyphs that the translation tests find in DejaVu.
+# Ukrainian glyphs that the translation tests find in DejaVu; man, which the install test asks
+# to find and check each translated manual page.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core
   xvfb xdotool x11-utils x11-xkb-utils openbox
   weston
-  desktop-file-utils appstream-compose dpkg-dev file groff-base
+  desktop-file-utils appstream-compose dpkg-dev file groff-base man-db
   librsvg2-common gir1.2-gdkpixbuf-2.0
   build-essential reuse debhelper lintian devscripts autopkgtest
   strace

@@ -11,11 +11,20 @@ installed_files() {
     done
     echo "share/icons/hicolor/scalable/apps/$id.svg"
     echo "share/man/man6/quorvel.6"
+    # The manual page in each language of po/man/LINGUAS.
+    for language in $(manual_page_languages); do
+        echo "share/man/$language/man6/quorvel.6"
+    done
     echo "share/metainfo/$id.metainfo.xml"
     # The program's catalogues, one for each language of translations/CMakeLists.txt.
     for language in ar ca cs da de el es fi fr he hu it ja ko nb nl pl pt_BR ro ru sk sv tr uk zh_CN zh_TW; do
         echo "share/quorvel/translations/quorvel_$language.qm"
     done
+}
+
+# The languages of the translated manual page, as the build reads them.
+manual_page_languages() {
+    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../../po/man/LINGUAS"
 }
 
 fail() {
