@@ -3,7 +3,7 @@
 
 # Fills in the @NAME@ placeholders of a merged desktop entry or metainfo, or of a translated
 # manual page, at build time:
-# cmake -D IN=FILE -D OUT=FILE -D NAME=VALUE... -P fill-placeholders.cmake. The translations
+# cmake -D IN=FILE -D OUT=FILE -D NAME=VALUE... [-D NO_HYPHENATION=ON] -P fill-placeholders.cmake. The translations
 # are merged into the templates first, so that a placeholder a translation carries is filled in
 # as well. configure_file would make an unknown name empty; a placeholder misspelt in a
 # translation would then vanish without a word, so every name must have been given.
@@ -16,4 +16,14 @@ foreach(placeholder IN LISTS placeholders)
     message(FATAL_ERROR "${IN}: the placeholder ${placeholder} has no value (misspelt in a translation?)")
   endif()
 endforeach()
-configure_file("${IN}" "${OUT}" @ONLY)
+# A translated manual page is not hyphenated: groff breaks every language's words by English
+# patterns, which cut Finnish, Dutch or Czech words in the wrong places.
+if(NO_HYPHENATION)
+  file(READ "${IN}" page)
+  string(REGEX REPLACE "(\n\\.TH [^\n]*\n)" "\\1.nr HY 0\n.nh\n" page "${page}")
+  file(WRITE "${OUT}.nh" "${page}")
+  configure_file("${OUT}.nh" "${OUT}" @ONLY)
+  file(REMOVE "${OUT}.nh")
+else()
+  configure_file("${IN}" "${OUT}" @ONLY)
+endif()
