@@ -9,6 +9,10 @@
 // window (and the light faces always), and the mark of the card's colour stands in the top-left
 // corner, clear of the number, like a playing card's index. Everything is drawn in the picture's
 // own pixels, so on a scaled screen the mark is as sharp as the number.
+//
+// A plain face, with the marks off, gets the outline a marked one would where its edge does not
+// stand out against the window, on any window but the toolkit's own light grey, which the plain
+// faces were drawn for and on which they stay exactly as they were.
 
 #include "ui/FacePainting.h"
 
@@ -22,6 +26,9 @@ namespace {
 
 // Edges stand out at 3:1 or more.
 constexpr double edgeContrast = 3.0;
+
+// The toolkit's own window colour, which the plain faces were drawn for.
+constexpr TColor designedWindow = 0xEFEFEF;
 
 // The outline of a marked face. A face that stands out from the window keeps the thin dark edge
 // of the light faces (those with a black number). One that does not (the light faces on a light
@@ -48,8 +55,10 @@ void PaintFace(TCanvas& canvas, int width, int height, int colorIndex, int numbe
     const TColor face = CardFaceColor(colorIndex);
     const TColor ink = marked ? MarkedFaceTextColor(colorIndex) : CardTextColor(colorIndex);
     canvas.Brush.Color = face;
-    // The window's colour is looked up only for an outline, where it may come from the palette.
-    canvas.Pen.Color = marked ? MarkedFaceOutline(face, ink, ColorToRGB(style.window)) : face;
+    const TColor window = ColorToRGB(style.window);
+    const bool faint = ContrastRatio(face, window) < edgeContrast && window != designedWindow;
+    canvas.Pen.Color =
+        marked || faint ? MarkedFaceOutline(face, MarkedFaceTextColor(colorIndex), window) : face;
     canvas.Rectangle(0, 0, width, height);
 
     canvas.Font.Color = ink;

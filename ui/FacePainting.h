@@ -9,8 +9,8 @@
 struct FaceStyle {
     // The mark of the card's colour in its corner, with the marked faces' ink and outline.
     bool colourMarks = false;
-    // The colour around the card, a palette colour or an RGB one: a marked face's outline stands
-    // out from it. Plain faces do not read it.
+    // The colour around the card, a palette colour or an RGB one: a face's outline stands out
+    // from it.
     TColor window = clBtnFace;
 };
 

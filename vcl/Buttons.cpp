@@ -4,74 +4,48 @@
 #include "Buttons.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
 #include <QPushButton>
-#include <QStyleOptionButton>
-#include <QStylePainter>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "AccessibleFaces.h"
+#include "FocusRing.h"
 #include "Forms.h"
 #include "Translations.h"
 
 namespace {
 
-// The focus ring's colour: the desktop's highlight where it stands out clearly against the button
-// and the window around it, else the button's text colour, which does in every usable palette.
-QColor FocusRingColor(const QPalette& palette) {
-    const QColor face = palette.color(QPalette::Button);
-    const QColor around = palette.color(QPalette::Window);
-    // The style shades the face a little, so the ring keeps a margin over the 3:1 it needs.
-    constexpr double wanted = 4.5;
-    const QColor highlight = palette.color(QPalette::Highlight);
-    if (ContrastRatio(highlight, face) >= wanted && ContrastRatio(highlight, around) >= wanted) {
-        return highlight;
-    }
-    return palette.color(QPalette::ButtonText);
-}
-
-// A push button that tells assistive technology of itself through the layer's face. Its focus is
-// shown by a ring of its own, thicker and of more contrast than a style's dotted or faint line.
-class ButtonWidget : public QPushButton, public AccessibleWidget {
+// A push button that tells assistive technology of itself through the layer's face, and shows
+// its focus by the layer's ring over its outermost pixels.
+class ButtonWidget : public FocusRingButton, public AccessibleWidget {
 public:
     QAccessibleInterface* CreateAccessible() override { return NewButtonAccessible(this); }
 
-    int ringWidth = 2;
     // Runs when the palette or style changed, for the glyph drawn in the palette's colours.
     std::function<void()> restyled;
+    // Whether the player moved the focus here with Tab (a click or the program's own moves do
+    // not count).
+    bool tabbedTo = false;
 
 protected:
-    // As QPushButton paints itself, but in the button's own direction: a painter takes the
-    // application's, and in a right-to-left language the style would then push the caption of
-    // a left-to-right button against its right edge, away from its glyph.
-    void paintEvent(QPaintEvent* /*event*/) override {
-        QStylePainter painter(this);
-        painter.setLayoutDirection(layoutDirection());
-        QStyleOptionButton option;
-        initStyleOption(&option);
-        const bool focused = (option.state & QStyle::State_HasFocus) != 0;
-        option.state &= ~QStyle::State_HasFocus; // the ring stands for the style's mark
-        painter.drawControl(QStyle::CE_PushButton, option);
-        if (focused) {
-            // Over the button's outermost pixels, where the window lies outside and the face in.
-            const QColor ring = FocusRingColor(palette());
-            const QRect all = rect();
-            const int w = std::min({ringWidth, all.width() / 2, all.height() / 2});
-            painter.fillRect(QRect(all.left(), all.top(), all.width(), w), ring);
-            painter.fillRect(QRect(all.left(), all.bottom() - w + 1, all.width(), w), ring);
-            painter.fillRect(QRect(all.left(), all.top(), w, all.height()), ring);
-            painter.fillRect(QRect(all.right() - w + 1, all.top(), w, all.height()), ring);
+    void focusInEvent(QFocusEvent* event) override {
+        FocusRingButton::focusInEvent(event);
+        if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason) {
+            tabbedTo = true;
+        } else if (event->reason() == Qt::MouseFocusReason) {
+            tabbedTo = false;
         }
     }
 
     void changeEvent(QEvent* event) override {
-        QPushButton::changeEvent(event);
+        FocusRingButton::changeEvent(event);
         if ((event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) &&
             restyled) {
             restyled();
@@ -84,10 +58,12 @@ ButtonWidget& AsButton(QWidget* widget) {
 }
 
 // The check mark of an OK button, drawn at twice the pixels it is shown on (times the zoom) so
-// it stays sharp on scaled screens: a green tick with a dark outline, or, while the button is
-// disabled, an outline in a shade of the button's face. On a light face that is the usual grey,
-// with a pale core; on a dark one the same grey would shine brighter than the green tick, so the
-// disabled tick is drawn between the face and its text, nearer the face, with a core of the face.
+// it stays sharp on scaled screens: a green tick with a dark outline, or, on a face against which
+// neither its core nor its outline stands out clearly, with an outline in black or white, which
+// stands out more. While the button is disabled, the tick is an outline in a shade of the
+// button's face. On a light face that is the usual grey, with a pale core; on a dark one the same
+// grey would shine brighter than the green tick, so the disabled tick is drawn between the face
+// and its text, nearer the face, with a core of the face.
 QPixmap CheckGlyph(bool enabled, qreal zoom, const QPalette& palette) {
     constexpr int size = 16;
     const qreal ratio = 2.0 * zoom;
@@ -102,7 +78,16 @@ QPixmap CheckGlyph(bool enabled, qreal zoom, const QPalette& palette) {
     tick.lineTo(14.0, 3.5);
     QColor outlineColor(0, 80, 0);
     QColor coreColor(0, 176, 0);
-    if (!enabled) {
+    if (enabled) {
+        // The style shades the face a little, so the tick keeps a margin over the 3:1 it needs.
+        constexpr double wanted = 4.5;
+        const QColor face = palette.color(QPalette::Button);
+        if (ContrastRatio(outlineColor, face) < wanted && ContrastRatio(coreColor, face) < wanted) {
+            const QColor black(Qt::black);
+            const QColor white(Qt::white);
+            outlineColor = ContrastRatio(black, face) >= ContrastRatio(white, face) ? black : white;
+        }
+    } else {
         const QColor face = palette.color(QPalette::Button);
         if (face.lightness() >= 128) {
             outlineColor = QColor(128, 128, 128);
@@ -185,13 +170,24 @@ void TBitBtn::ApplyZoom(double zoom) {
     ButtonWidget& button = AsButton(Handle());
     const int glyph = std::max(1, static_cast<int>(std::lround(glyphSize_ * zoom)));
     button.setIconSize(QSize(glyph, glyph));
-    button.ringWidth = std::max(2, static_cast<int>(std::lround(2 * zoom)));
+    button.SetRingWidth(std::max(2, static_cast<int>(std::lround(2 * zoom))));
     MakeGlyph();
 }
 
+// The player who moved the focus to the button with Tab keeps it there for every time the button
+// can be used: a disabled button cannot hold it, so it lends it to the window for as long as
+// nothing else takes it.
 void TBitBtn::SetEnabled(bool enabled) {
-    if (!enabled && Handle()->hasFocus()) {
-        Handle()->clearFocus();
+    ButtonWidget& button = AsButton(Handle());
+    if (!enabled && button.hasFocus()) {
+        button.clearFocus();
+        focusHandedBack_ = button.tabbedTo;
     }
     TControl::SetEnabled(enabled);
+    if (enabled && focusHandedBack_) {
+        focusHandedBack_ = false;
+        if (button.window()->focusWidget() == nullptr) {
+            button.setFocus(Qt::OtherFocusReason);
+        }
+    }
 }

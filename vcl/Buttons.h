@@ -24,7 +24,9 @@ public:
     void SetCaption(const std::string& caption);
     TBitBtnKind Kind() const { return kind_; }
     void SetKind(TBitBtnKind kind);
-    // A button that is disabled while it has the keyboard focus hands the focus to its window.
+    // A button that is disabled while it has the keyboard focus hands the focus to its window;
+    // if the player had moved the focus to it with Tab, it takes the focus back when it is
+    // enabled again, unless the focus has gone elsewhere meanwhile.
     void SetEnabled(bool enabled) override;
 
 private:
@@ -35,4 +37,5 @@ private:
     TForm& form_;
     TBitBtnKind kind_ = bkCustom;
     int glyphSize_ = 16; // the style's, at a zoom of 1
+    bool focusHandedBack_ = false;
 };

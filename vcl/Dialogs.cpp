@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -23,7 +25,9 @@
 #include <cmath>
 #include <memory>
 #include <utility>
+#include <vector>
 
+#include "FocusRing.h"
 #include "Forms.h"
 #include "Translations.h"
 
@@ -75,6 +79,88 @@ std::pair<qreal, qreal> TextHeights(const QTextDocument& text, int width) {
     }
     return {whole, whole};
 }
+
+// The dialog's text. The link that Tab has reached shows its focus by the layer's ring around its
+// words and the style's dotted box, one ring to each line the link takes.
+class TextView : public QTextBrowser {
+public:
+    explicit TextView(QWidget* parent) : QTextBrowser(parent) {
+        // The ring reaches past the words, beyond what the view repaints of a selection.
+        const auto repaint = [this] { viewport()->update(); };
+        connect(this, &QTextBrowser::selectionChanged, this, repaint);
+        connect(this, &QTextBrowser::cursorPositionChanged, this, repaint);
+    }
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTextBrowser::paintEvent(event);
+        if (!hasFocus() || !OnLink()) {
+            return;
+        }
+        QPainter painter(viewport());
+        const QColor ring =
+            FocusRingColor(palette(), QPalette::Base, QPalette::Base, QPalette::Text);
+        for (const QRect& words : LinkLines()) {
+            // Around the words and the style's box, clear of the link's underline.
+            PaintFocusRing(painter, words.adjusted(-ringWidth, -ringWidth, ringWidth, ringWidth),
+                           ringWidth, ring);
+        }
+    }
+
+    void focusInEvent(QFocusEvent* event) override {
+        QTextBrowser::focusInEvent(event);
+        viewport()->update();
+    }
+
+    void focusOutEvent(QFocusEvent* event) override {
+        QTextBrowser::focusOutEvent(event);
+        viewport()->update();
+    }
+
+private:
+    static constexpr int ringWidth = 2;
+
+    // Whether the cursor holds a link, as Tab selects one.
+    bool OnLink() const {
+        const QTextCursor cursor = textCursor();
+        if (!cursor.hasSelection()) {
+            return false;
+        }
+        QTextCursor first(document());
+        first.setPosition(cursor.selectionStart());
+        first.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+        return first.charFormat().isAnchor();
+    }
+
+    // The selected words, a box to each line they take, where the viewport shows them.
+    std::vector<QRect> LinkLines() const {
+        const QTextCursor cursor = textCursor();
+        const int start = cursor.selectionStart();
+        const int end = cursor.selectionEnd();
+        const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+        std::vector<QRect> lines;
+        for (QTextBlock block = document()->findBlock(start);
+             block.isValid() && block.position() < end; block = block.next()) {
+            const QTextLayout* layout = block.layout();
+            const QPointF origin = document()->documentLayout()->blockBoundingRect(block).topLeft();
+            for (int i = 0; i < layout->lineCount(); ++i) {
+                const QTextLine line = layout->lineAt(i);
+                const int from = std::max(start - block.position(), line.textStart());
+                const int to =
+                    std::min(end - block.position(), line.textStart() + line.textLength());
+                if (from >= to) {
+                    continue;
+                }
+                const qreal a = line.cursorToX(from);
+                const qreal b = line.cursorToX(to);
+                const QRectF words(origin.x() + std::min(a, b), origin.y() + line.y(),
+                                   std::abs(b - a), line.height());
+                lines.push_back(words.toAlignedRect().translated(-scrolled));
+            }
+        }
+        return lines;
+    }
+};
 
 // The frame a window system puts around a dialog, as the toolkit allows for it.
 constexpr QSize dialogFrame(16, 39);
@@ -136,6 +222,13 @@ private:
     QPointer<QWidget> focus_;
 };
 
+// A button of the dialog's row, its focus ring around it, clear of the default button's frame.
+QPushButton* RingedButton(const std::string& caption) {
+    auto* button = new FocusRingButton(QString::fromStdString(caption));
+    button->SetRingOutside(true);
+    return button;
+}
+
 } // namespace
 
 void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TDialogSection>& text,
@@ -160,7 +253,7 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(QString::fromStdString(title));
 
-    auto* view = new QTextBrowser(dialog);
+    auto* view = new TextView(dialog);
     view->setHtml(Html(text));
     // Every paragraph runs in the language's direction, as the dialog does, also one that opens
     // with a word of the other direction (a key's letter, the program's name, an address).
@@ -176,8 +269,8 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
     auto* row = new QDialogButtonBox(dialog);
     for (const TDialogButton& button : buttons) {
-        QPushButton* pushButton =
-            row->addButton(QString::fromStdString(button.Caption), QDialogButtonBox::ActionRole);
+        QPushButton* pushButton = RingedButton(button.Caption);
+        row->addButton(pushButton, QDialogButtonBox::ActionRole);
         // Enter means Close wherever the focus is; space presses the focused button.
         pushButton->setAutoDefault(false);
         QObject::connect(pushButton, &QPushButton::clicked, dialog,
@@ -187,9 +280,9 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
                              }
                          });
     }
-    QPushButton* close = row->addButton(
-        //: The button that closes How to play or About.
-        QString::fromStdString(Translate("Dialogs", "Close")), QDialogButtonBox::AcceptRole);
+    //: The button that closes How to play or About.
+    QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
+    row->addButton(close, QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
 

@@ -27,8 +27,8 @@ QRgb Rgb(TColor color) {
 }
 
 // The face follows the style it is given and nothing else: the marks, and the outline that a blue
-// face needs on a dark window but not on a light one, come from the style alone, whatever form
-// (here none) the canvas belongs to.
+// face needs on a dark window but not on a light one, marked or plain, come from the style alone,
+// whatever form (here none) the canvas belongs to.
 TEST(FacePaintingTest, TheStyleGivenDecidesTheMarkAndTheOutline) {
     const QRgb blue = Rgb(CardFaceColor(1));
     const QRgb white = Rgb(clWhite);
@@ -39,7 +39,8 @@ TEST(FacePaintingTest, TheStyleGivenDecidesTheMarkAndTheOutline) {
         QRgb mark;   // a pixel inside the blue card's mark, a square, when there is one
     } cases[] = {
         {"plain, light window", {false, clBtnFace}, blue, blue},
-        {"plain, dark window", {false, clBlack}, blue, blue},
+        {"plain, white window", {false, clWhite}, blue, blue},
+        {"plain, dark window", {false, clBlack}, white, blue},
         {"marked, light window", {true, clBtnFace}, blue, white},
         {"marked, dark window", {true, clBlack}, white, white},
     };
@@ -50,8 +51,8 @@ TEST(FacePaintingTest, TheStyleGivenDecidesTheMarkAndTheOutline) {
         EXPECT_EQ(face.pixel(0, 0), c.corner);
         EXPECT_EQ(face.pixel(14, 14), c.mark);
         EXPECT_EQ(face.pixel(36, 95), blue) << "the face's own colour";
-        if (!c.style.colourMarks) {
-            EXPECT_EQ(face, plain) << "a plain face does not depend on the window";
+        if (!c.style.colourMarks && c.corner == blue) {
+            EXPECT_EQ(face, plain) << "a plain face its window leaves alone is the same on each";
         }
     }
 }
