@@ -24,9 +24,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreeComponent.h"
+#include "table/Scoreboard.h"
 #include "table/TableTexts.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
@@ -362,6 +364,31 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
                 << language << ": too high (" << ink.bottom() << "): " << text;
         }
         EXPECT_LE(shown.count(QLatin1Char('\n')), 1) << language << ": " << text;
+    }
+}
+
+// The score inside the window fits its line in every language: the longest scores a session
+// reaches (two-digit games, five rounds to one side) lie wholly inside the line's box, drawn as
+// the line draws them, and on one line.
+TEST_P(Catalogue, EveryScoreFitsTheScoreLine) {
+    const std::string& language = GetParam();
+    const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
+    ASSERT_EQ(translations.Language(), language);
+    translations.Install();
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    form->SetScoreInWindow(true);
+    auto& label = *static_cast<QLabel*>(form->ScoreLine->Handle());
+    const int width = label.width();
+    const int height = label.height();
+    for (const auto& [playerPoints, rivalPoints] :
+         {std::pair{5, 0}, std::pair{0, 5}, std::pair{3, 2}, std::pair{0, 0}}) {
+        const std::string score = ScoreboardCaption(88, playerPoints, rivalPoints, 88);
+        const LabelPaints paints = PaintLabelTwice(label, QString::fromStdString(score));
+        const QRect ink = InkOf(paints.first);
+        ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << score;
+        EXPECT_GE(ink.left(), width / 2) << language << ": too wide: " << score;
+        EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << score;
+        EXPECT_LT(ink.bottom(), height) << language << ": too high: " << score;
     }
 }
 
