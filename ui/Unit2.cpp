@@ -43,13 +43,13 @@ constexpr int cardHeight = 105;
 
 // The score line fills the band that the window leaves free below OK (which ends at 429) down to
 // its bottom edge (467), where no lifted card reaches, centred under OK and nearly as wide as the
-// window. Its font is the largest that keeps the longest scores of a session (two-digit games,
-// five rounds to one side) on the line in every language.
+// window, in letters twice the window's. A score too long for it at that size (three-digit games,
+// or long words with many marks) is drawn just small enough to fit.
 constexpr int scoreLineLeft = 33;
-constexpr int scoreLineTop = 435;
+constexpr int scoreLineTop = 433;
 constexpr int scoreLineWidth = 487;
-constexpr int scoreLineHeight = 28;
-constexpr int scoreLineFontHeight = -20;
+constexpr int scoreLineHeight = 32;
+constexpr int scoreLineFontHeight = -24;
 
 // The characters of each slot: the bottom letter row Z X C V B for the left hand, the home row
 // H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
@@ -142,6 +142,7 @@ void TForm2::SetScoreInWindow(bool on) {
         ScoreLine->SetAutoSize(false);
         ScoreLine->SetBounds(scoreLineLeft, scoreLineTop, scoreLineWidth, scoreLineHeight);
         ScoreLine->SetFont({windowFace, scoreLineFontHeight, clWindowText});
+        ScoreLine->SetShrinkToFit(true);
         ScoreLine->SetCaption(Caption()); // ShowScore keeps it in step from here on
     } else {
         std::exchange(ScoreLine, nullptr)->Free();

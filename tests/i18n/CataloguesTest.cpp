@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -367,9 +368,10 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
     }
 }
 
-// The score inside the window fits its line in every language: the longest scores a session
-// reaches (two-digit games, five rounds to one side) lie wholly inside the line's box, drawn as
-// the line draws them, and on one line.
+// The score inside the window fits its line in every language: the longest scores of a session
+// (two-digit games, five rounds to one side) and beyond (four-digit games) lie wholly inside the
+// line's box, drawn as the line draws them, fallback fonts included; where a session's scores go,
+// at no less than two thirds of the line's full size.
 TEST_P(Catalogue, EveryScoreFitsTheScoreLine) {
     const std::string& language = GetParam();
     const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
@@ -378,11 +380,21 @@ TEST_P(Catalogue, EveryScoreFitsTheScoreLine) {
     const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
     form->SetScoreInWindow(true);
     auto& label = *static_cast<QLabel*>(form->ScoreLine->Handle());
+    const int full = QFontInfo(label.font()).pixelSize();
     const int width = label.width();
     const int height = label.height();
-    for (const auto& [playerPoints, rivalPoints] :
-         {std::pair{5, 0}, std::pair{0, 5}, std::pair{3, 2}, std::pair{0, 0}}) {
-        const std::string score = ScoreboardCaption(88, playerPoints, rivalPoints, 88);
+    const struct {
+        int games;
+        int playerPoints;
+        int rivalPoints;
+    } scores[] = {{88, 5, 0}, {88, 0, 5}, {88, 3, 2}, {0, 0, 0}, {8888, 5, 0}};
+    for (const auto& [games, playerPoints, rivalPoints] : scores) {
+        const std::string score = ScoreboardCaption(games, playerPoints, rivalPoints, games);
+        form->ScoreLine->SetCaption(score);
+        if (games < 100) {
+            EXPECT_GE(QFontInfo(label.font()).pixelSize() * 3, full * 2)
+                << language << ": " << score;
+        }
         const LabelPaints paints = PaintLabelTwice(label, QString::fromStdString(score));
         const QRect ink = InkOf(paints.first);
         ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << score;

@@ -32,7 +32,7 @@ const Hand player{{{0, 9}, {1, 2}, {2, 7}, {3, 4}, {4, 10}}};
 const Hand rival{{{0, 3}, {0, 5}, {5, 6}, {6, 1}, {7, 8}}};
 
 // The line's box, as the window designs it: below OK, centred under it.
-const QRect designedLine(33, 435, 487, 28);
+const QRect designedLine(33, 433, 487, 32);
 
 using ScoreLineTest = TableTest;
 
@@ -125,20 +125,34 @@ TEST_F(ScoreLineTest, TheLineFollowsTheCaptionThroughAGame) {
     }
 }
 
-// The line's text is 20 pixels high, two thirds larger than the window's, and centred under OK:
-// a long score included, it lies wholly inside its box.
+// The line's text is twice the window's size and centred under OK; a score too long for the
+// line at that size, five-digit games with five marks, is drawn smaller, wholly inside the box.
 TEST_F(ScoreLineTest, TheLineIsLargeAndItsTextFitsItsBox) {
     Open(player, rival);
     form->SetScoreInWindow(true);
     ASSERT_NE(form->ScoreLine, nullptr);
     EXPECT_EQ(form->ScoreLine->Handle()->geometry(), designedLine);
-    EXPECT_EQ(QFontInfo(form->ScoreLine->Handle()->font()).pixelSize(), 20);
+    const int windowSize = QFontInfo(form->Handle()->font()).pixelSize();
+    const struct {
+        std::string caption;
+        bool shrunk;
+    } cases[] = {
+        {form->Caption(), false},
+        {"Quorvel - 12 You ★★★  Rival 7", false},
+        {"Quorvel - 99999 You ★★★★★  Rival 99999", true},
+        {"Quorvel - 999999 You  ××××× Rival 999999", true},
+    };
     auto& label = *static_cast<QLabel*>(form->ScoreLine->Handle());
-    for (const std::string& caption :
-         {form->Caption(), std::string("Quorvel - 99 You ★★★★★  Rival 99"),
-          std::string("Quorvel - 99 You  ××××× Rival 99")}) {
-        SCOPED_TRACE(caption);
-        label.setText(QString::fromStdString(caption));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.caption);
+        form->ScoreLine->SetCaption(c.caption);
+        const int size = QFontInfo(label.font()).pixelSize();
+        if (c.shrunk) {
+            EXPECT_LT(size, 2 * windowSize);
+            EXPECT_GT(size, windowSize) << "still larger than the window's text";
+        } else {
+            EXPECT_EQ(size, 2 * windowSize);
+        }
         const QImage picture = label.grab().toImage();
         const QRgb background = picture.pixel(0, 0);
         QRect ink;

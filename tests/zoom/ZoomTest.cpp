@@ -252,8 +252,8 @@ TEST_F(ZoomTest, TheScoreLineGrowsWithTheTable) {
         SCOPED_TRACE(what);
         QApplication::processEvents();
         const QWidget& line = *form->ScoreLine->Handle();
-        EXPECT_EQ(line.geometry(), form->ZoomedRect(33, 435, 487, 28));
-        EXPECT_NEAR(QFontInfo(line.font()).pixelSize(), 20 * form->Zoom(), 0.5);
+        EXPECT_EQ(line.geometry(), form->ZoomedRect(33, 433, 487, 32));
+        EXPECT_NEAR(QFontInfo(line.font()).pixelSize(), 24 * form->Zoom(), 0.5);
         EXPECT_GE(form->ClientArea()->minimumHeight(), line.geometry().bottom() + 1);
         EXPECT_EQ(form->ScoreLine->Caption(), form->Caption());
     };
@@ -263,7 +263,7 @@ TEST_F(ZoomTest, TheScoreLineGrowsWithTheTable) {
         ASSERT_EQ(Percent(), percent);
         zoomed(std::to_string(percent).c_str());
     }
-    EXPECT_EQ(form->ScoreLine->Handle()->geometry(), QRect(66, 870, 974, 56));
+    EXPECT_EQ(form->ScoreLine->Handle()->geometry(), QRect(66, 866, 974, 64));
     ChooseZoomItem(QStringLiteral("Fit table to window"));
     form->Handle()->resize(700, 900);
     zoomed("fitted to a tall window");
