@@ -62,8 +62,7 @@ protected:
 private:
     // Whether the text is drawn in another font than the lines are stepped by (another face, or
     // one shrunk to fit, whose line keeps its baseline), or a line of it is taller than a line of
-    // that font. Found once for each text and pair of fonts, not on
-    // every paint.
+    // that font. Found once for each text and pair of fonts, not on every paint.
     bool NeedsOwnSteps(const QFont& lineFont) const {
         if (text() == checkedText_ && font() == checkedFont_ && lineFont == checkedLineFont_) {
             return ownSteps_;
