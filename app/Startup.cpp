@@ -26,6 +26,7 @@ int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>&
         Form2->SetColourMarks(options.ColourMarks.value_or(settings.ColourMarks));
         Form2->SetZoom(settings.Zoom / 100.0);
         Form2->SetFitToWindow(settings.FitToWindow);
+        Form2->SetScoreInWindow(settings.ScoreInWindow);
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

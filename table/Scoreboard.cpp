@@ -38,6 +38,12 @@ std::string ScoreboardCaption(int playerWins, int playerPoints, int rivalPoints,
          Isolated(Repeat("×", rivalPoints)), Isolated(std::to_string(rivalWins))}));
 }
 
+// The line inside the window, where the player shows it, reads as the title does.
 void TForm2::ShowScore() {
-    SetCaption(ScoreboardCaption(Player->Wins, Player->Points, Rival->Points, Rival->Wins));
+    const std::string caption =
+        ScoreboardCaption(Player->Wins, Player->Points, Rival->Points, Rival->Wins);
+    SetCaption(caption);
+    if (ScoreLine != nullptr) {
+        ScoreLine->SetCaption(caption);
+    }
 }

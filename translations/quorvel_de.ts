@@ -216,6 +216,11 @@ Fehler melden unter %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Originalgröße</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Spielstand im Fenster</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Fehler melden unter %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">Unter „%1“ im selben Menü lässt sich der Tisch bis auf die dreifache Größe vergrößern oder mit „%2“ mit dem Fenster wachsen und schrumpfen. Das Fenster wird nie größer als der Bildschirm. Beide Einstellungen und die Farbsymbole bleiben für das nächste Mal erhalten.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">„%1“ im selben Menü zeigt den Spielstand der Titelleiste auch im Fenster an, als Zeile unter %2, die mit dem Tisch wächst. Auch diese Einstellung bleibt für das nächste Mal erhalten.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,11 @@ Informa de los errores en %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Tamaño real</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Marcador en la ventana</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Informa de los errores en %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">En «%1», en el mismo menú, puedes agrandar la mesa hasta tres veces su tamaño o, con «%2», hacer que crezca y se encoja con la ventana. La ventana nunca crece más allá de la pantalla. Ambas opciones, y los símbolos de color, se guardan para la próxima vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">«%1», en el mismo menú, muestra también el marcador de la barra de título dentro de la ventana, en una línea bajo %2 que crece con la mesa. También se guarda para la próxima vez.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,11 @@ Signalez les bogues à l&apos;adresse %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Taille réelle</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Score dans la fenêtre</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Signalez les bogues à l&apos;adresse %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">Sous «&#xa0;%1&#xa0;» dans le même menu, la table peut être agrandie jusqu’à trois fois sa taille ou, avec «&#xa0;%2&#xa0;», grandir et rétrécir avec la fenêtre. La fenêtre ne dépasse jamais l’écran. Ces deux choix, comme les symboles de couleur, sont conservés pour la prochaine fois.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">«&#xa0;%1&#xa0;», dans le même menu, affiche aussi le score de la barre de titre dans la fenêtre, sur une ligne sous %2 qui grandit avec la table. Ce choix est lui aussi conservé pour la prochaine fois.</translation>
     </message>
 </context>
 <context>

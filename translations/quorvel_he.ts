@@ -216,6 +216,11 @@ Report bugs at %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">גודל אמיתי</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">התוצאה בתוך החלון</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Report bugs at %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">תחת &quot;%1&quot; באותו תפריט אפשר להגדיל את השולחן עד פי שלושה מגודלו, או, עם &quot;%2&quot;, לגרום לו לגדול ולקטון יחד עם החלון. החלון לעולם אינו גדל מעבר למסך. שתי הבחירות, וגם סימוני הצבע, נשמרות לפעם הבאה.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">&quot;%1&quot;, באותו התפריט, מציג את התוצאה משורת הכותרת גם בתוך החלון, כשורה מתחת ל־%2 שגדלה יחד עם השולחן. גם בחירה זו נשמרת לפעם הבאה.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,11 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">実際のサイズ</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">スコアをウィンドウ内に表示</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">同じメニューの「%1」では、テーブルを最大3倍まで拡大したり、「%2」でウィンドウに合わせて拡大・縮小したりできます。ウィンドウが画面より大きくなることはありません。どちらの設定も、色マークと同じく次回まで保存されます。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">同じメニューの「%1」は、タイトルバーのスコアをウィンドウ内にも %2 の下の行として表示します。この行はテーブルと一緒に大きくなります。この選択も次回まで保存されます。</translation>
     </message>
 </context>
 <context>

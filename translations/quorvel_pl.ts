@@ -216,6 +216,11 @@ Błędy prosimy zgłaszać pod adresem %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Rzeczywisty rozmiar</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Wynik w oknie</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Błędy prosimy zgłaszać pod adresem %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">W podmenu „%1” tego samego menu stół można powiększyć maksymalnie trzykrotnie, a z opcją „%2” — zmieniać jego rozmiar razem z oknem. Okno nigdy nie wychodzi poza ekran. Oba ustawienia, tak jak oznaczenia kolorów, są zapamiętywane na następny raz.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">„%1” w tym samym menu pokazuje wynik z paska tytułu także w oknie, jako wiersz pod %2, który rośnie razem ze stołem. Ten wybór też zostaje zapamiętany na następny raz.</translation>
     </message>
 </context>
 <context>

@@ -216,6 +216,11 @@ Relate erros em %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Tamanho real</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Placar na janela</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Relate erros em %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">Em “%1”, no mesmo menu, a mesa pode ficar maior, até três vezes o seu tamanho, ou, com “%2”, crescer e diminuir com a janela. A janela nunca fica maior que a tela. As duas escolhas, e as marcas de cor, ficam guardadas para a próxima vez.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">“%1”, no mesmo menu, mostra o placar da barra de título também dentro da janela, numa linha abaixo de %2 que cresce com a mesa. Essa escolha também fica guardada para a próxima vez.</translation>
     </message>
 </context>
 <context>

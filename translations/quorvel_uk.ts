@@ -218,6 +218,11 @@ Report bugs at %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Справжній розмір</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">Рахунок у вікні</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -350,6 +355,11 @@ Report bugs at %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">У тому ж меню в пункті «%1» стіл можна збільшити щонайбільше втричі, а з пунктом «%2» — змінювати його розмір разом із вікном. Вікно ніколи не виходить за межі екрана. Обидва налаштування, як і кольорові позначки, зберігаються до наступного разу.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">Пункт «%1» у тому ж меню показує рахунок із заголовка вікна ще й усередині вікна: рядком під %2, який росте разом зі столом. Цей вибір теж зберігається на наступний раз.</translation>
     </message>
 </context>
 <context>

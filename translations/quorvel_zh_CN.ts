@@ -216,6 +216,11 @@ Report bugs at %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">实际大小</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished">在窗口中显示比分</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -348,6 +353,11 @@ Report bugs at %1
         <source>Under &quot;%1&quot; in the same menu, the table can be made larger, up to three times its size, or, with &quot;%2&quot;, grow and shrink with the window. The window never grows beyond the screen. Both choices, and the colour marks, are kept for the next time.</source>
         <extracomment>%1 is the menu&apos;s submenu for the zoom (&quot;Zoom&quot;), %2 its check item &quot;Fit table to window&quot;.</extracomment>
         <translation type="unfinished">在同一菜单的“%1”中，可以把牌桌放大到原来的三倍，或者用“%2”让牌桌随窗口缩放。窗口永远不会超出屏幕。这两项选择和颜色标记都会保存到下次。</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished">同一菜单中的“%1”会把标题栏中的比分也显示在窗口内，作为%2下方的一行文字，随牌桌一起放大。这一选择同样会保留到下次。</translation>
     </message>
 </context>
 <context>

@@ -27,6 +27,12 @@ std::string FitToWindowCaption() {
     return Translate("ContextMenu", "Fit table to window");
 }
 
+std::string ScoreInWindowCaption() {
+    //: The menu item that shows the score of the title bar as a line inside the window as well;
+    //: How to play quotes it.
+    return Translate("ContextMenu", "Score in the window");
+}
+
 namespace {
 
 // The zoom's items, each with its keys: Ctrl and the plus, minus or zero key, of the keyboard's
@@ -76,11 +82,20 @@ TPopupMenu* NewContextMenu(TForm2& form) {
     howToPlay->OnClick = [&form](TObject* /*Sender*/) { ShowHowToPlay(form); };
     menu->Add(AboutTitle())->OnClick = [&form](TObject* /*Sender*/) { ShowAbout(form); };
 
+    // Beside the zoom, as both help to see the table; the items above keep their places.
+    TMenuItem* scoreLine = menu->Add(ScoreInWindowCaption());
+    scoreLine->SetAutoCheck(true);
+    scoreLine->OnClick = [&form, scoreLine](TObject* /*Sender*/) {
+        form.SetScoreInWindow(scoreLine->Checked());
+        SaveScoreInWindow(scoreLine->Checked());
+    };
+
     TMenuItem* fit = AddZoomItems(*menu->Add(ZoomCaption()), form);
 
     // The check marks follow the settings however they were last changed.
-    menu->OnPopup = [&form, colourMarks, fit](TObject* /*Sender*/) {
+    menu->OnPopup = [&form, colourMarks, scoreLine, fit](TObject* /*Sender*/) {
         colourMarks->SetChecked(form.ColourMarks());
+        scoreLine->SetChecked(form.ScoreInWindow());
         fit->SetChecked(form.FitToWindow());
     };
     return menu;

@@ -129,7 +129,14 @@ std::vector<TDialogSection> HowToPlayText() {
                            "three times its size, or, with \"%2\", grow and shrink with the "
                            "window. The window never grows beyond the screen. Both choices, and "
                            "the colour marks, are kept for the next time."),
-                 {ZoomCaption(), FitToWindowCaption()})}},
+                 {ZoomCaption(), FitToWindowCaption()}),
+          //: %1 is the menu's check item that shows the score inside the window ("Score in the
+          //: window"), %2 the OK button's caption.
+          Format(Translate("HowToPlay",
+                           "\"%1\", in the same menu, shows the score of the title bar inside "
+                           "the window as well, as a line under %2 that grows with the table. "
+                           "It is kept for the next time too."),
+                 {ScoreInWindowCaption(), ok})}},
     };
 }
 

@@ -36,6 +36,7 @@ constexpr off_t maxFileSize = off_t{1} << 20;
 constexpr std::string_view colourMarksKey = "ColourMarks";
 constexpr std::string_view zoomKey = "Zoom";
 constexpr std::string_view fitToWindowKey = "FitToWindow";
+constexpr std::string_view scoreInWindowKey = "ScoreInWindow";
 constexpr std::string_view generalGroup = "General";
 
 // An open file descriptor, closed when it goes.
@@ -353,6 +354,7 @@ TSettings ReadSettings() {
     settings.ColourMarks = Flag(*values, colourMarksKey, settings.ColourMarks);
     settings.Zoom = ZoomPercent(*values, zoomKey, settings.Zoom);
     settings.FitToWindow = Flag(*values, fitToWindowKey, settings.FitToWindow);
+    settings.ScoreInWindow = Flag(*values, scoreInWindowKey, settings.ScoreInWindow);
     return settings;
 }
 
@@ -402,4 +404,8 @@ bool SaveZoom(int percent) {
 
 bool SaveFitToWindow(bool on) {
     return SaveSetting(fitToWindowKey, on ? "true" : "false");
+}
+
+bool SaveScoreInWindow(bool on) {
+    return SaveSetting(scoreInWindowKey, on ? "true" : "false");
 }

@@ -13,6 +13,7 @@
 //   ColourMarks=true   (or false: those two words exactly, with blanks around "=" allowed)
 //   Zoom=150           (a zoom step, in percent: 100, 125, 150, 200, 250 or 300)
 //   FitToWindow=true   (or false)
+//   ScoreInWindow=true (or false)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
 // and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
 // unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value), when
@@ -22,6 +23,7 @@ struct TSettings {
     bool ColourMarks = false;
     int Zoom = 100;
     bool FitToWindow = false;
+    bool ScoreInWindow = false;
 };
 
 // Where the settings are kept, byte for byte as the environment names the folders.
@@ -46,3 +48,6 @@ bool SaveColourMarks(bool on);
 // The same for the zoom, in percent, and for fitting the table to the window.
 bool SaveZoom(int percent);
 bool SaveFitToWindow(bool on);
+
+// The same for the score shown inside the window.
+bool SaveScoreInWindow(bool on);

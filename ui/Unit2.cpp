@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string_view>
+#include <utility>
 
 #include "model/Card.h"
 #include "model/Player.h"
@@ -39,6 +40,16 @@ constexpr CardImageSlot cardImageSlots[] = {
 };
 constexpr int cardWidth = 73;
 constexpr int cardHeight = 105;
+
+// The score line fills the band that the window leaves free below OK (which ends at 429) down to
+// its bottom edge (467), where no lifted card reaches, centred under OK and nearly as wide as the
+// window, in letters twice the window's. A score too long for it at that size (many games won,
+// long words with many marks) is drawn just small enough to fit.
+constexpr int scoreLineLeft = 33;
+constexpr int scoreLineTop = 433;
+constexpr int scoreLineWidth = 487;
+constexpr int scoreLineHeight = 32;
+constexpr int scoreLineFontHeight = -24;
 
 // The characters of each slot: the bottom letter row Z X C V B for the left hand, the home row
 // H J K L ; for the right ('+' shares the ';' key on Japanese keyboards).
@@ -119,6 +130,24 @@ void TForm2::FormKeyDown(TObject* /*Sender*/, unsigned short& Key, TShiftState S
         Key = 0;
         ShowHowToPlay(*this);
     }
+}
+
+void TForm2::SetScoreInWindow(bool on) {
+    if (on == ScoreInWindow()) {
+        return;
+    }
+    if (on) {
+        ScoreLine = new TLabel(this);
+        ScoreLine->SetAlignment(taCenter);
+        ScoreLine->SetAutoSize(false);
+        ScoreLine->SetBounds(scoreLineLeft, scoreLineTop, scoreLineWidth, scoreLineHeight);
+        ScoreLine->SetFont({windowFace, scoreLineFontHeight, clWindowText});
+        ScoreLine->SetShrinkToFit(true);
+        ScoreLine->SetCaption(Caption()); // ShowScore keeps it in step from here on
+    } else {
+        std::exchange(ScoreLine, nullptr)->Free();
+    }
+    UpdateExtent();
 }
 
 void TForm2::SetColourMarks(bool on) {

@@ -39,6 +39,8 @@ public:
     TImage* imgCardP4 = nullptr;
     TBitBtn* btnOK = nullptr;
     TLabel* CenterLabel = nullptr;
+    // The scoreboard inside the window: made while the player has it shown, none otherwise.
+    TLabel* ScoreLine = nullptr;
 
     // The card images by slot: the player's, imgCardP0 to imgCardP4, and the rival's, imgCardE0
     // to imgCardE4.
@@ -61,6 +63,14 @@ public:
     // the form's ColourMarks() asks for it) on or off, redrawing the dealt cards at once; the
     // table stays as it is. Off unless the player or the command line asks for them.
     void SetColourMarks(bool on);
+
+    // Shows the scoreboard, the caption's own text, as a line inside the window as well, for a
+    // player who cannot read the title bar: large, centred under OK in the room the table leaves
+    // free there, zoomed with the table, and read by a screen reader as a label. Nothing on the
+    // table moves and the window keeps its size. Off, the window has no such line at all. Off
+    // unless the player asks for it.
+    void SetScoreInWindow(bool on);
+    bool ScoreInWindow() const { return ScoreLine != nullptr; }
 
 private:
     friend struct TableInspector; // lets tests read the table's state

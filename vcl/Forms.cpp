@@ -324,17 +324,25 @@ void TForm::DoShow() {
         return; // restoring a minimised window shows it again
     }
     shown_ = true;
-    // The client area is as large as the controls need; below that the window scrolls.
+    UpdateExtent();
+    if (OnShow) {
+        DispatchEvent([this] { OnShow(this); });
+    }
+}
+
+// The client area is as large as the controls need; below that the window scrolls.
+void TForm::UpdateExtent() {
+    extentWidth_ = 0;
+    extentHeight_ = 0;
     for (int i = 0; i < ComponentCount(); ++i) {
         if (const auto* control = dynamic_cast<const TControl*>(Components(i))) {
             extentWidth_ = std::max(extentWidth_, control->Left() + control->Width());
             extentHeight_ = std::max(extentHeight_, control->Top() + control->Height());
         }
     }
-    ClientArea()->setMinimumSize(origin_.X + Scaled(extentWidth_, scale_),
-                                 origin_.Y + Scaled(extentHeight_, scale_));
-    if (OnShow) {
-        DispatchEvent([this] { OnShow(this); });
+    if (shown_) {
+        ClientArea()->setMinimumSize(origin_.X + Scaled(extentWidth_, scale_),
+                                     origin_.Y + Scaled(extentHeight_, scale_));
     }
 }
 

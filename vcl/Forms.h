@@ -57,6 +57,9 @@ public:
     // scrolls once the window is smaller than they need.
     bool FitToWindow() const { return fit_; }
     void SetFitToWindow(bool on);
+    // Takes the room the controls need afresh, for a control made or freed once the window is
+    // up: the client area scrolls once the window is smaller than that.
+    void UpdateExtent();
     // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
     // controls.
     QRect ZoomedRect(int left, int top, int width, int height) const;

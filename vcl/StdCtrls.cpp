@@ -60,9 +60,9 @@ protected:
     }
 
 private:
-    // Whether the text is drawn in another font than the lines are stepped by, or a line of it
-    // is taller than a line of that font. Found once for each text and pair of fonts, not on
-    // every paint.
+    // Whether the text is drawn in another font than the lines are stepped by (another face, or
+    // one shrunk to fit, whose line keeps its baseline), or a line of it is taller than a line of
+    // that font. Found once for each text and pair of fonts, not on every paint.
     bool NeedsOwnSteps(const QFont& lineFont) const {
         if (text() == checkedText_ && font() == checkedFont_ && lineFont == checkedLineFont_) {
             return ownSteps_;
@@ -71,6 +71,7 @@ private:
         const QStringList lines = text().split(QLatin1Char('\n'));
         ownSteps_ =
             font().families() != lineFont.families() ||
+            font().pixelSize() != lineFont.pixelSize() ||
             std::any_of(lines.begin(), lines.end(), [this, &metrics](const QString& line) {
                 const Extent extent = ExtentOf(line);
                 return extent.ascent > metrics.ascent() || extent.descent > metrics.descent();
@@ -126,6 +127,27 @@ QLabel* NewLabel() {
     return label;
 }
 
+// The font, smaller where the widest line of the text, fallback fonts included, would not fit the
+// width. Fallback faces do not shrink in step with the font, so the size is tried again.
+QFont FontThatFits(QFont font, const QString& text, int width) {
+    for (int attempt = 0; attempt < 4 && font.pixelSize() > 1; ++attempt) {
+        qreal widest = 0;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            QTextLayout layout(line, font);
+            layout.beginLayout();
+            const QTextLine laid = layout.createLine();
+            layout.endLayout();
+            widest = std::max(widest, laid.naturalTextWidth());
+        }
+        // A pixel to spare at each side for the ink that overhangs a glyph's advance.
+        if (widest + 2 <= width) {
+            break;
+        }
+        font.setPixelSize(std::max(1, static_cast<int>(font.pixelSize() * (width - 2) / widest)));
+    }
+    return font;
+}
+
 } // namespace
 
 TLabel::TLabel(TForm* Owner) : TControl(Owner, NewLabel()) {}
@@ -167,6 +189,11 @@ void TLabel::SetFont(const TFont& font) {
     FitText();
 }
 
+void TLabel::SetShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    FitFontToCaption();
+}
+
 void TLabel::ApplyZoom(double zoom) {
     TControl::ApplyZoom(zoom);
     if (hasFont_) {
@@ -176,15 +203,18 @@ void TLabel::ApplyZoom(double zoom) {
     FitText();
 }
 
-// The label's own font, unless its caption wants another face (FontForText); without a font of
-// its own, the form's.
+// The label's own font, unless its caption wants another face (FontForText) or, shrinking to fit,
+// a smaller size; without a font of its own, the form's.
 void TLabel::FitFontToCaption() {
     if (!hasFont_) {
         FitInheritedFontTo(AsLabel(Handle()).text());
         return;
     }
     LabelWidget& label = AsLabelWidget(Handle());
-    const QFont wanted = FontForText(label.LineFont(), label.text());
+    QFont wanted = FontForText(label.LineFont(), label.text());
+    if (shrinkToFit_ && wanted.pixelSize() > 0) {
+        wanted = FontThatFits(wanted, label.text(), label.contentsRect().width());
+    }
     if (label.font() != wanted) {
         label.setFont(wanted);
     }

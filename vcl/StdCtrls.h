@@ -21,6 +21,10 @@ public:
     // With AutoSize the label takes the size of its text; without it keeps its bounds.
     void SetAutoSize(bool autoSize);
     void SetFont(const TFont& font);
+    // For a label with a font of its own and no AutoSize: with ShrinkToFit, a line wider than the
+    // label's box is drawn in a font just small enough for it, so that none of it is cut off; a
+    // line that fits keeps the font set.
+    void SetShrinkToFit(bool shrink);
 
 private:
     void ApplyZoom(double zoom) override;
@@ -30,4 +34,5 @@ private:
     TFont font_;
     bool hasFont_ = false;
     bool autoSize_ = true;
+    bool shrinkToFit_ = false;
 };

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QGlyphRun>
 #include <QImage>
@@ -24,9 +25,11 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FreeComponent.h"
+#include "table/Scoreboard.h"
 #include "table/TableTexts.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
@@ -362,6 +365,42 @@ TEST_P(Catalogue, EveryLabelTextFitsTheLabel) {
                 << language << ": too high (" << ink.bottom() << "): " << text;
         }
         EXPECT_LE(shown.count(QLatin1Char('\n')), 1) << language << ": " << text;
+    }
+}
+
+// The score inside the window fits its line in every language: the longest scores of a session
+// (two-digit games, five rounds to one side) and beyond (four-digit games) lie wholly inside the
+// line's box, drawn as the line draws them, fallback fonts included; where a session's scores go,
+// at no less than two thirds of the line's full size.
+TEST_P(Catalogue, EveryScoreFitsTheScoreLine) {
+    const std::string& language = GetParam();
+    const TTranslations translations({language}, "quorvel", {QUORVEL_CATALOGUES});
+    ASSERT_EQ(translations.Language(), language);
+    translations.Install();
+    const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    form->SetScoreInWindow(true);
+    auto& label = *static_cast<QLabel*>(form->ScoreLine->Handle());
+    const int full = QFontInfo(label.font()).pixelSize();
+    const int width = label.width();
+    const int height = label.height();
+    const struct {
+        int games;
+        int playerPoints;
+        int rivalPoints;
+    } scores[] = {{88, 5, 0}, {88, 0, 5}, {88, 3, 2}, {0, 0, 0}, {8888, 5, 0}};
+    for (const auto& [games, playerPoints, rivalPoints] : scores) {
+        const std::string score = ScoreboardCaption(games, playerPoints, rivalPoints, games);
+        form->ScoreLine->SetCaption(score);
+        if (games < 100) {
+            EXPECT_GE(QFontInfo(label.font()).pixelSize() * 3, full * 2)
+                << language << ": " << score;
+        }
+        const LabelPaints paints = PaintLabelTwice(label, QString::fromStdString(score));
+        const QRect ink = InkOf(paints.first);
+        ASSERT_TRUE(ink.isValid()) << language << ": nothing drawn of " << score;
+        EXPECT_GE(ink.left(), width / 2) << language << ": too wide: " << score;
+        EXPECT_LT(ink.right(), width + width / 2) << language << ": too wide: " << score;
+        EXPECT_LT(ink.bottom(), height) << language << ": too high: " << score;
     }
 }
 

@@ -242,6 +242,36 @@ TEST_P(RightToLeft, TheCaptionReadsRightToLeftInEveryTitleBar) {
     }
 }
 
+// The score line reads right to left as the title does, each side's number and marks beside its
+// own word, in the direction the line lays its text out in; and it keeps its place under OK.
+TEST_P(RightToLeft, TheScoreLineReadsRightToLeft) {
+    Open(blues, reds);
+    form->SetScoreInWindow(true);
+    const QRect english = form->ScoreLine->Handle()->geometry();
+    form.reset();
+
+    const TTranslations translations({GetParam()}, "quorvel", {QUORVEL_CATALOGUES});
+    translations.Install();
+    Open(blues, reds);
+    form->SetScoreInWindow(true);
+    Type('z');
+    PressEnter(); // a round judged: a mark in the score
+    const QWidget& line = *form->ScoreLine->Handle();
+    EXPECT_EQ(line.geometry(), english);
+    const QString text = QString::fromStdString(form->ScoreLine->Caption());
+    ASSERT_EQ(text.toStdString(), form->Caption());
+    const QString pattern =
+        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+    const std::vector<Piece> pieces = CaptionPieces(pattern, 0, Player().Points, Rival().Points, 0);
+    ASSERT_EQ(Player().Points + Rival().Points, 1);
+    std::vector<std::string> expected;
+    for (const Piece& piece : pieces) {
+        expected.push_back(piece.name);
+    }
+    EXPECT_EQ(FromTheRight(text, pieces, line.layoutDirection()), expected) << text.toStdString();
+    form.reset();
+}
+
 // The menu and its Zoom submenu are drawn as a plain menu of the same items is drawn in the
 // language's direction: check boxes on the right, the submenu's arrow on the left pointing
 // left, the shortcuts on the left reading "Ctrl++", and the separator a line alone.

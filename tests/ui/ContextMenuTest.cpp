@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QImage>
 #include <QMenu>
 #include <QTest>
 #include <QWidget>
@@ -200,7 +201,7 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 
 // The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
 // check item named "Colour marks", checked while the marks are on, then How to play and About,
-// and last the Zoom submenu.
+// the check item "Score in the window", and last the Zoom submenu.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -208,15 +209,86 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menu->childCount(), 4);
+    ASSERT_EQ(menu->childCount(), 5);
     EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
     EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
-    QAccessibleInterface* item = menu->child(0);
-    EXPECT_EQ(item->role(), QAccessible::MenuItem);
-    EXPECT_EQ(item->text(QAccessible::Name), QStringLiteral("Colour marks"));
-    EXPECT_TRUE(item->state().checkable);
-    EXPECT_TRUE(item->state().checked);
+    EXPECT_EQ(menu->child(4)->text(QAccessible::Name), QStringLiteral("Zoom"));
+    const struct {
+        int index;
+        const char* name;
+        bool checked;
+    } checkItems[] = {{0, "Colour marks", true}, {3, "Score in the window", false}};
+    for (const auto& c : checkItems) {
+        SCOPED_TRACE(c.name);
+        QAccessibleInterface* item = menu->child(c.index);
+        EXPECT_EQ(item->role(), QAccessible::MenuItem);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
+        EXPECT_TRUE(item->state().checkable);
+        EXPECT_EQ(item->state().checked, c.checked);
+    }
     Press(Qt::Key_Escape);
+}
+
+// "Score in the window" is a check item: chosen by the keys, it shows the title's score as a line
+// under OK at once and saves the choice, and nothing else in the window changes, neither a
+// pixel outside the line nor its size; chosen again with the mouse, it takes the line away, and
+// the window is pixel for pixel and in every size what it was.
+TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
+    Type('c');
+    PressEnter(); // a round judged: the title has a mark, the rival's cards are lifted
+    const std::string before = State();
+    const QImage window = form->Handle()->grab().toImage();
+    const QSize size = form->Handle()->size();
+    const QSize clientMinimum = form->ClientArea()->minimumSize();
+    ASSERT_EQ(form->ScoreLine, nullptr);
+
+    Press(Qt::Key_Menu);
+    ASSERT_TRUE(MenuIsOpen());
+    while (Menu()->activeAction() != nullptr &&
+           Menu()->activeAction()->text() != QLatin1String("Score in the window")) {
+        Press(Qt::Key_Down);
+    }
+    ASSERT_NE(Menu()->activeAction(), nullptr);
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    ASSERT_TRUE(form->ScoreInWindow());
+    EXPECT_EQ(form->ScoreLine->Caption(), form->Caption());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ScoreInWindow=true")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(form->Handle()->size(), size);
+    const QImage shown = form->Handle()->grab().toImage();
+    ASSERT_EQ(shown.size(), window.size());
+    const QRect line = form->ScoreLine->Handle()->geometry();
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != window.pixel(x, y)) {
+                ASSERT_TRUE(line.contains(x, y)) << "changed outside the line at " << x << "," << y;
+                ++changed;
+            }
+        }
+    }
+    EXPECT_GT(changed, 100) << "the line is drawn";
+    EXPECT_GE(form->ClientArea()->minimumHeight(), line.bottom() + 1)
+        << "a window too small for the line scrolls to it";
+
+    RightClickAt({10, 10});
+    ASSERT_TRUE(MenuIsOpen());
+    QAction* item = Menu()->actions().at(3);
+    EXPECT_EQ(item->text(), QStringLiteral("Score in the window"));
+    EXPECT_TRUE(item->isCheckable());
+    EXPECT_TRUE(item->isChecked());
+    QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_FALSE(form->ScoreInWindow());
+    EXPECT_EQ(form->ScoreLine, nullptr);
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ScoreInWindow=false")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+    EXPECT_EQ(form->Handle()->size(), size);
+    EXPECT_EQ(form->ClientArea()->minimumSize(), clientMinimum);
+    EXPECT_EQ(form->Handle()->grab().toImage(), window);
 }
 
 // The menu's other two items open How to play and About, dialogs of their own that leave the

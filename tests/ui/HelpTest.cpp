@@ -209,7 +209,7 @@ public:
 };
 
 // How to play opens on the window's screen, large enough to show its first section, "A round",
-// whole before any scrolling; its keys and settings tell of the zoom.
+// whole before any scrolling; its keys and settings tell of the zoom and of the score line.
 TEST_F(HelpTest, HowToPlayOpensShowingItsFirstSectionOnTheScreen) {
     Open(blues, reds);
     PressF1();
@@ -230,7 +230,8 @@ TEST_F(HelpTest, HowToPlayOpensShowingItsFirstSectionOnTheScreen) {
     EXPECT_LE(view->document()->documentLayout()->blockBoundingRect(second).top(),
               view->viewport()->height());
     const std::string text = Text(*dialog);
-    for (const char* part : {"Ctrl+plus, Ctrl+minus, Ctrl+0", "Zoom", "Fit table to window"}) {
+    for (const char* part : {"Ctrl+plus, Ctrl+minus, Ctrl+0", "Zoom", "Fit table to window",
+                             "\"Score in the window\", in the same menu"}) {
         EXPECT_NE(text.find(part), std::string::npos) << "no '" << part << "' in:\n" << text;
     }
 }

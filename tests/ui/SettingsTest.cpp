@@ -557,6 +557,39 @@ TEST(SettingsFile, TheZoomAndTheFittingReadOnlyTheirOwnValues) {
     EXPECT_NE(Contents(SettingsFile()).find("Other=kept"), std::string::npos);
 }
 
+// The score line's key reads as the colour marks' does, true or false alone, beside the others;
+// saving it rewrites its own line and keeps the rest.
+TEST(SettingsFile, TheScoreInTheWindowReadsOnlyItsOwnValue) {
+    const struct {
+        const char* text;
+        bool score;
+    } cases[] = {
+        {"", false},
+        {"[General]\nScoreInWindow=true\n", true},
+        {"[General]\nScoreInWindow = true\nZoom=150\n", true},
+        {"[General]\nScoreInWindow=false\nColourMarks=true\n", false},
+        {"[General]\nScoreInWindow=True\n", false},
+        {"[General]\nScoreInWindow=1\n", false},
+        {"[General]\nScoreInWindow=true\nScoreInWindow=false\n", false},
+        {"[General]\nFitToWindow=true\nColourMarks=true\n", false},
+        {"[Table]\nScoreInWindow=true\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScratchConfig config;
+        ASSERT_TRUE(Write(SettingsFile(), c.text));
+        EXPECT_EQ(ReadSettings().ScoreInWindow, c.score);
+    }
+    const ScratchConfig config;
+    ASSERT_TRUE(Write(SettingsFile(), "[General]\nZoom=150\n# mine\nScoreInWindow=false\n"));
+    EXPECT_TRUE(SaveScoreInWindow(true));
+    EXPECT_EQ(Contents(SettingsFile()), "[General]\nZoom=150\n# mine\nScoreInWindow=true\n");
+    const TSettings settings = ReadSettings();
+    EXPECT_TRUE(settings.ScoreInWindow);
+    EXPECT_EQ(settings.Zoom, 150);
+    EXPECT_FALSE(settings.ColourMarks);
+}
+
 using SettingsWindowTest = TableTest;
 
 const Hand hand{{{1, 4}, {2, 6}, {3, 2}, {6, 9}, {7, 10}}};

@@ -3,12 +3,16 @@
 
 #include <gtest/gtest.h>
 
+#include <QFontInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QWindow>
 
+#include <algorithm>
 #include <memory>
+#include <string>
 
 #include "FreeComponent.h"
 #include "vcl/Buttons.h"
@@ -94,6 +98,50 @@ TEST(Label, CentresEachLineAtTheTopWithoutWrapping) {
     EXPECT_EQ(widget.textFormat(), Qt::PlainText);
     label->SetCaption("<b>x</b>");
     EXPECT_EQ(widget.text(), QStringLiteral("<b>x</b>"));
+}
+
+// A label that shrinks to fit draws a line too wide for its box in a smaller font, wholly inside
+// the box, and a line that fits in the font set; one that does not shrink keeps its font whatever
+// the line, and its box cuts the line off.
+TEST(Label, ShrinksALineTooWideForItsBoxOnlyWhenAskedTo) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    const struct {
+        const char* text;
+        bool shrink;
+        bool smaller;
+    } cases[] = {
+        {"Short", true, false},
+        {"A line far too wide for the box", true, true},
+        {"A line far too wide for the box", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.text) + (c.shrink ? ", shrinking" : ""));
+        auto* label = new TLabel(form.get());
+        label->SetAlignment(taCenter);
+        label->SetAutoSize(false);
+        label->SetBounds(0, 0, 200, 40);
+        label->SetFont({"Liberation Serif", -30, clBlack});
+        label->SetShrinkToFit(c.shrink);
+        label->SetCaption(c.text);
+        auto& widget = *static_cast<QLabel*>(label->Handle());
+        const int size = QFontInfo(widget.font()).pixelSize();
+        EXPECT_EQ(size < 30, c.smaller) << size;
+        const QImage picture = widget.grab().toImage();
+        int leftmost = picture.width();
+        int rightmost = -1;
+        for (int y = 0; y < picture.height(); ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                if (qGray(picture.pixel(x, y)) < 128) {
+                    leftmost = std::min(leftmost, x);
+                    rightmost = std::max(rightmost, x);
+                }
+            }
+        }
+        ASSERT_GE(rightmost, 0);
+        const bool cut = leftmost == 0 || rightmost == picture.width() - 1;
+        EXPECT_EQ(cut, !c.shrink && std::string(c.text) != "Short");
+        label->Free();
+    }
 }
 
 TEST(BitBtn, KindOkReadsOkHasAGlyphAndIsTheDefaultButton) {

@@ -242,6 +242,37 @@ TEST_F(ZoomTest, ActualSizeGivesBackTheWindowPixelForPixel) {
     EXPECT_EQ(Client(), before);
 }
 
+// The score line grows with the table: at every step, and fitted to the window, it stands where
+// its designed box lies at the zoom in effect, its text as many times larger, and a window
+// smaller than the zoomed table scrolls down to it.
+TEST_F(ZoomTest, TheScoreLineGrowsWithTheTable) {
+    Open(player, rival);
+    form->SetScoreInWindow(true);
+    const auto zoomed = [this](const char* what) {
+        SCOPED_TRACE(what);
+        QApplication::processEvents();
+        const QWidget& line = *form->ScoreLine->Handle();
+        EXPECT_EQ(line.geometry(), form->ZoomedRect(33, 433, 487, 32));
+        EXPECT_NEAR(QFontInfo(line.font()).pixelSize(), 24 * form->Zoom(), 0.5);
+        EXPECT_GE(form->ClientArea()->minimumHeight(), line.geometry().bottom() + 1);
+        EXPECT_EQ(form->ScoreLine->Caption(), form->Caption());
+    };
+    zoomed("100 %");
+    for (const int percent : {125, 150, 200}) {
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        ASSERT_EQ(Percent(), percent);
+        zoomed(std::to_string(percent).c_str());
+    }
+    EXPECT_EQ(form->ScoreLine->Handle()->geometry(), QRect(66, 866, 974, 64));
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    form->Handle()->resize(700, 900);
+    zoomed("fitted to a tall window");
+    EXPECT_GT(form->Zoom(), 1.3);
+    form->Handle()->resize(400, 380);
+    zoomed("fitted to a small window");
+    EXPECT_LT(form->Zoom(), 0.85);
+}
+
 // With "Fit table to window" on, the table takes the largest zoom that fits the window, centred,
 // maximised or resized to any size, with no scroll bars; off again, it goes back to its step at
 // the top-left corner, and the maximised window keeps its size.
