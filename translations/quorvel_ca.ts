@@ -33,7 +33,7 @@
     <message>
         <source>translator-credits</source>
         <extracomment>Not a text to translate word for word: the names of this language&apos;s translators, which About shows under the copyright, such as &quot;Translated by Jane Doe&quot; in your language (a line each, an e-mail or web address after a name if you wish). Left untranslated, About shows no such line.</extracomment>
-        <translation type="unfinished">Esborrany de traducció dels desenvolupadors del Quorvel, pendent de revisió per part d'un parlant nadiu</translation>
+        <translation type="unfinished">Esborrany de traducció dels desenvolupadors del Quorvel, pendent de revisió per part d&apos;un parlant nadiu</translation>
     </message>
     <message>
         <source>Copyright %1 %2</source>
@@ -170,7 +170,7 @@ Report bugs at %1
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
         <translation type="unfinished">Ús: quorvel [OPCIÓ]...
 Juga a un joc de cartes de colors i números contra un rival controlat per
-l'ordinador.
+l&apos;ordinador.
 
   -h, --help             mostra aquesta ajuda i surt
   -v, --version          mostra la versió i surt
@@ -218,6 +218,11 @@ Informa dels errors a %1
         <source>Actual size</source>
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Mida real</translation>
+    </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -351,6 +356,11 @@ Informa dels errors a %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">Com es juga</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

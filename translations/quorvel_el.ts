@@ -219,6 +219,11 @@ Report bugs at %1
         <extracomment>An item of the Zoom submenu: the table back at its own size.</extracomment>
         <translation type="unfinished">Πραγματικό μέγεθος</translation>
     </message>
+    <message>
+        <source>Score in the window</source>
+        <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -351,6 +356,11 @@ Report bugs at %1
         <source>How to play</source>
         <extracomment>The title of the help window, and its item in the window&apos;s menu.</extracomment>
         <translation type="unfinished">Πώς παίζεται</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
+        <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
