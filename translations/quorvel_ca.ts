@@ -222,7 +222,7 @@ Informa dels errors a %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Marcador a la finestra</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Informa dels errors a %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1», al mateix menú, mostra també el marcador de la barra de títol dins de la finestra, en una línia que creix amb la taula, sota «%2». També es conserva per a la propera vegada.</translation>
     </message>
 </context>
 <context>

@@ -222,7 +222,7 @@ Report bugs at %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Σκορ στο παράθυρο</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Η επιλογή «%1», στο ίδιο μενού, εμφανίζει το σκορ της γραμμής τίτλου και μέσα στο παράθυρο, σε μια γραμμή κάτω από το «%2», η οποία μεγαλώνει μαζί με το τραπέζι. Διατηρείται κι αυτή για την επόμενη φορά.</translation>
     </message>
 </context>
 <context>

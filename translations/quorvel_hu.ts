@@ -219,7 +219,7 @@ Hibabejelentés: %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Állás az ablakban</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Hibabejelentés: %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Az ugyanebben a menüben található „%1” a címsor állását az ablakon belül is megjeleníti, egy „%2” alatti sorban, amely az asztallal együtt nő. Ez is megmarad a következő alkalomra.</translation>
     </message>
 </context>
 <context>

@@ -219,7 +219,7 @@ Report bugs at %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">창에 점수 표시</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">같은 메뉴의 “%1” 항목을 켜면 제목 표시줄의 점수가 창 안에도 “%2” 버튼 아래의 한 줄로 나타나며, 이 줄은 테이블과 함께 커집니다. 이 설정도 다음에 그대로 유지됩니다.</translation>
     </message>
 </context>
 <context>

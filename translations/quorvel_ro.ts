@@ -222,7 +222,7 @@ Raportează erorile la %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Scor în fereastră</translation>
     </message>
 </context>
 <context>
@@ -360,7 +360,7 @@ Raportează erorile la %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">„%1”, în același meniu, afișează scorul din bara de titlu și în interiorul ferestrei, pe un rând care crește odată cu masa, sub „%2”. Și această alegere se păstrează pentru data viitoare.</translation>
     </message>
 </context>
 <context>

@@ -219,7 +219,7 @@ Hataları şu adrese bildirin: %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Skoru pencerede göster</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Hataları şu adrese bildirin: %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aynı menüdeki “%1”, başlık çubuğundaki skoru pencerenin içinde de, “%2” düğmesinin altında masayla birlikte büyüyen bir satır olarak gösterir. Bu seçim de bir sonraki sefer için saklanır.</translation>
     </message>
 </context>
 <context>

@@ -219,7 +219,7 @@ Report bugs at %1
     <message>
         <source>Score in the window</source>
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">在視窗中顯示比分</translation>
     </message>
 </context>
 <context>
@@ -357,7 +357,7 @@ Report bugs at %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows the score of the title bar inside the window as well, as a line under %2 that grows with the table. It is kept for the next time too.</source>
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同一個選單中的「%1」會將標題列的比分也顯示在視窗內，成為「%2」下方的一行文字，並隨牌桌一起放大。這項選擇同樣會保留到下次使用。</translation>
     </message>
 </context>
 <context>
