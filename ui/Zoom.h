@@ -20,6 +20,8 @@ bool IsZoomStep(int percent);
 // than the designed size), or the designed size itself (or the largest zoom that fits, on a
 // screen too small for it). Any of them ends fitting to the window.
 void ZoomIn(TForm2& form);
+// Whether ZoomIn has a step to go to.
+bool CanZoomIn(const TForm2& form);
 void ZoomOut(TForm2& form);
 void ActualSize(TForm2& form);
 

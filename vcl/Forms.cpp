@@ -40,15 +40,43 @@ constexpr int frameHeight = 39;
 constexpr double minZoom = 0.25;
 constexpr double maxZoom = 4.0;
 
-// The frame a window has, once the window system has framed it; until then, the designed one.
-QSize FrameOf(const QWidget& window) {
+// The frame the window system has put around a shown window; none while it has not framed it.
+QSize KnownFrame(const QWidget& window) {
     if (window.isVisible()) {
         const QSize frame = window.frameGeometry().size() - window.size();
         if (!frame.isEmpty()) {
             return frame;
         }
     }
-    return {frameWidth, frameHeight};
+    return {};
+}
+
+// The frame a window has, once the window system has framed it; until then, the designed one,
+// which a window manager draws in the screen's own pixels, fewer of the window's on a scaled
+// screen.
+QSize FrameOf(const QWidget& window, const QScreen& screen) {
+    const QSize known = KnownFrame(window);
+    if (!known.isEmpty()) {
+        return known;
+    }
+    const double ratio = std::max(1.0, screen.devicePixelRatio());
+    return {static_cast<int>(std::ceil(frameWidth / ratio)),
+            static_cast<int>(std::ceil(frameHeight / ratio))};
+}
+
+// On a screen of a fractional ratio the window's size, its frame and the free area are each
+// rounded to the screen's pixels on their own: a pixel of room is kept for them to round into.
+int RoundingRoom(const QScreen& screen) {
+    const double ratio = screen.devicePixelRatio();
+    return std::abs(ratio - std::round(ratio)) > 1e-6 ? 1 : 0;
+}
+
+// The room the window itself, frame left out, has in its screen's free area.
+QSize RoomFor(const QWidget& window, const QScreen& screen) {
+    const QSize frame = FrameOf(window, screen);
+    const int rounding = RoundingRoom(screen);
+    const QRect area = screen.availableGeometry();
+    return {area.width() - frame.width() - rounding, area.height() - frame.height() - rounding};
 }
 
 // The screen the window is on, or, before it is shown, the one at its designed place: where its
@@ -108,6 +136,17 @@ protected:
         if (form_.FitToWindow()) {
             form_.Relayout();
         }
+        form_.FollowFrame();
+    }
+
+    void moveEvent(QMoveEvent* event) override {
+        QScrollArea::moveEvent(event);
+        form_.FollowFrame();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QScrollArea::paintEvent(event);
+        form_.FollowFrame();
     }
 
 private:
@@ -183,17 +222,31 @@ double TForm::LargestZoom() const {
     if (designedWidth_ == 0) {
         return maxZoom;
     }
-    const QRect area = ScreenOf(*window_).availableGeometry();
-    const QSize frame = FrameOf(*window_);
-    const double zoom =
-        std::min(static_cast<double>(area.width() - frame.width()) / designedWidth_,
-                 static_cast<double>(area.height() - frame.height()) / designedHeight_);
-    // Whole percents, rounded down, so that the rounded window size never overshoots.
-    return std::clamp(std::floor(zoom * 100.0 + 1e-6) / 100.0, minZoom, maxZoom);
+    const QScreen& screen = ScreenOf(*window_);
+    const QSize room = RoomFor(*window_, screen);
+    const double zoom = std::min(static_cast<double>(room.width()) / designedWidth_,
+                                 static_cast<double>(room.height()) / designedHeight_);
+    // Whole percents, rounded down, and lower still should the rounded window size overshoot.
+    int percent = static_cast<int>(std::floor(zoom * 100.0 + 1e-6));
+    while (percent > 1 && (Scaled(designedWidth_, percent / 100.0) > room.width() ||
+                           Scaled(designedHeight_, percent / 100.0) > room.height())) {
+        --percent;
+    }
+    return std::clamp(percent / 100.0, minZoom, maxZoom);
+}
+
+double TForm::AllowedZoom(double zoom) const {
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    const double fits = LargestZoom();
+    if (zoom <= fits) {
+        return zoom;
+    }
+    return zoom > 1.0 && fits < zoomBeyondWindow_ ? std::min(zoom, zoomBeyondWindow_) : fits;
 }
 
 void TForm::SetZoom(double zoom) {
-    zoom = std::clamp(zoom, minZoom, LargestZoom());
+    askedZoom_ = zoom;
+    zoom = AllowedZoom(zoom);
     if (zoom == zoom_) {
         return;
     }
@@ -209,6 +262,9 @@ void TForm::SetFitToWindow(bool on) {
         return;
     }
     fit_ = on;
+    // The zoom kept while fitting may no longer be allowed here (the window moved to a smaller
+    // screen, say).
+    zoom_ = AllowedZoom(zoom_);
     Relayout();
     if (!on) {
         ResizeToZoom();
@@ -259,15 +315,20 @@ void TForm::ResizeToZoom() {
         (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return;
     }
-    window_->resize(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+    // No larger than the free area leaves room for, frame included: a larger table scrolls.
+    const QSize room = RoomFor(*window_, ScreenOf(*window_));
+    window_->resize(std::min(Scaled(designedWidth_, scale_), std::max(1, room.width())),
+                    std::min(Scaled(designedHeight_, scale_), std::max(1, room.height())));
     if (placed_) {
         KeepOnScreen();
     }
 }
 
 void TForm::KeepOnScreen() {
-    const QRect area = ScreenOf(*window_).availableGeometry();
-    const QRect outer(window_->pos(), window_->size() + FrameOf(*window_));
+    const QScreen& screen = ScreenOf(*window_);
+    const int rounding = RoundingRoom(screen);
+    const QRect area = screen.availableGeometry().adjusted(0, 0, -rounding, -rounding);
+    const QRect outer(window_->pos(), window_->size() + FrameOf(*window_, screen));
     if (area.contains(outer)) {
         return;
     }
@@ -278,21 +339,42 @@ void TForm::KeepOnScreen() {
                   into(outer.y(), outer.height(), area.y(), area.height()));
 }
 
+void TForm::FollowFrame() {
+    if (!placed_ || frameSeen_ || designedWidth_ == 0 || KnownFrame(*window_).isEmpty()) {
+        return;
+    }
+    frameSeen_ = true;
+    // The window was sized for the frame it was expected to get; with the one it got, the zoom
+    // asked for may fit after all, or the window may need a smaller one.
+    const double zoom = AllowedZoom(askedZoom_);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        if (!fit_) {
+            Relayout();
+        }
+    }
+    if (!fit_) {
+        ResizeToZoom();
+    } else {
+        KeepOnScreen();
+    }
+}
+
 void TForm::Show() {
     if (!placed_ && designedWidth_ > 0) {
         // The zoom the window was given (by the player, kept from an earlier run) may not fit
         // this screen; then it opens at the largest that does.
-        if (zoom_ > LargestZoom()) {
-            zoom_ = LargestZoom();
-            if (!fit_) {
-                Relayout();
-            }
-            window_->resize(Scaled(designedWidth_, zoom_), Scaled(designedHeight_, zoom_));
+        zoom_ = AllowedZoom(askedZoom_);
+        if (!fit_) {
+            Relayout();
         }
+        placed_ = true;
+        ResizeToZoom();
         KeepOnScreen();
     }
     placed_ = true;
     window_->show();
+    FollowFrame();
 }
 void TForm::Hide() {
     window_->hide();

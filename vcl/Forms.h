@@ -45,12 +45,19 @@ public:
     // The zoom in effect: 1 as designed.
     double Zoom() const { return scale_; }
     // Zooms the client area and resizes the window with it (a maximised window keeps its size),
-    // moving it where needed to keep it on its screen. The zoom is at most LargestZoom(). While
-    // the form fits to its window, the zoom is kept for when it stops.
+    // moving it where needed to keep it on its screen. The zoom is AllowedZoom(zoom), and what
+    // the zoom asked for allows is worked out again once the window is framed. While the form
+    // fits to its window, the zoom is kept for when it stops.
     void SetZoom(double zoom);
     // The largest zoom at which the whole window, frame included, fits its screen's free area;
     // for a form without designed bounds, no limit but the layer's own.
     double LargestZoom() const;
+    // Above the actual size, the client area may be zoomed beyond LargestZoom() up to this zoom
+    // (none by default): the window then takes the whole free area and scrolls.
+    void SetZoomBeyondWindow(double zoom) { zoomBeyondWindow_ = zoom; }
+    // What SetZoom makes of a zoom on the window's screen: the zoom itself where the window
+    // fits, or, above the actual size, up to the zoom beyond the window; else LargestZoom().
+    double AllowedZoom(double zoom) const;
     // While on, the zoom follows the window's size: the designed client area is zoomed to the
     // largest size that fits the window and centred in it, whenever the window is resized or
     // maximised. Off, the controls keep their places at the zoom set, and the client area
@@ -115,6 +122,8 @@ private:
     void ResizeToZoom();
     // Moves the window just enough to lie wholly in its screen's free area, where it can.
     void KeepOnScreen();
+    // Once the window system has first framed the window, sizes and places it for that frame.
+    void FollowFrame();
     // Each returns true when the key was consumed.
     bool DoKeyDown(unsigned short& key, TShiftState shift);
     bool DoKeyPress(char32_t& key);
@@ -128,7 +137,8 @@ private:
     bool hasFont_ = false;
     bool keyPreview_ = false;
     bool colourMarks_ = false;
-    bool placed_ = false; // put on its screen, just before it was first shown
+    bool placed_ = false;    // put on its screen, just before it was first shown
+    bool frameSeen_ = false; // sized for the frame the window system gave it
     bool shown_ = false;
     bool destroyed_ = false;
 
@@ -138,9 +148,11 @@ private:
     int designedHeight_ = 0;
     int extentWidth_ = 0;
     int extentHeight_ = 0;
-    double zoom_ = 1.0;  // the zoom set
-    double scale_ = 1.0; // the zoom in effect: zoom_, or the fitted one
+    double askedZoom_ = 1.0; // the zoom last asked for, which the screen may not allow
+    double zoom_ = 1.0;      // the zoom set
+    double scale_ = 1.0;     // the zoom in effect: zoom_, or the fitted one
     bool fit_ = false;
+    double zoomBeyondWindow_ = 0;
     TPoint origin_; // where the zoomed client area begins: off the corner only when fitting
     TTextPictures textPictures_;
 };

@@ -22,6 +22,7 @@
 
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "OffscreenScreens.h"
 #include "ScratchConfig.h"
@@ -300,47 +301,115 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
 }
 
-// On a screen too small for a zoom, the window opens at the largest zoom that fits it, wholly on
-// the screen, and the zoom keys never take it beyond; a window placed partly off its screen opens
-// moved just enough to be on it, its zoom as it was.
-TEST_F(ZoomTest, TheWindowOpensOnItsScreenAndNeverOutgrowsIt) {
-    QScreen* laptop = ScreenNamed("Laptop");
-    const QRect area = laptop->availableGeometry();
+// The largest whole percent at which the window, with the frame it has, fits the free area.
+double LargestFitting(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    return std::floor(
+               std::min(static_cast<double>(area.width() - frame.width()) / designed.width(),
+                        static_cast<double>(area.height() - frame.height()) / designed.height()) *
+                   100.0 +
+               1e-6) /
+           100.0;
+}
+
+// On a screen too small for a zoom, the window opens at the largest zoom that fits it with the
+// frame it got, wholly on the screen, and no zoom key ever takes its frame beyond; Ctrl+0 gives
+// the actual size or, where that does not fit, the largest zoom that does. A window placed
+// partly off its screen opens moved just enough to be on it, its zoom as it was.
+TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen) {
     const struct {
         const char* name;
-        QPoint at;
+        const char* screen;
+        QPoint at; // from the free area's corner
         double zoom;
-        double expected;
+        double tolerance; // on a scaled screen, a percent may go to the pixels' rounding
     } cases[] = {
-        {"at its place, 250 %", area.topLeft() + QPoint(233, 154), 2.5, 1.45},
-        {"at its place, 100 %", area.topLeft() + QPoint(233, 154), 1.0, 1.0},
-        {"half off the right and bottom edges", area.topLeft() + QPoint(1000, 500), 1.0, 1.0},
+        {"at its place, 250 %", "Laptop", {233, 154}, 2.5, 0},
+        {"at its place, 100 %", "Laptop", {233, 154}, 1.0, 0},
+        {"half off the right and bottom edges", "Laptop", {1000, 500}, 1.0, 0},
+        {"a screen too small for 100 %", "Small", {233, 154}, 1.0, 0},
+        {"a screen too small for 100 %, asked for 150 %", "Small", {0, 0}, 1.5, 0},
+        {"a screen scaled by 1.5", "Scaled", {233, 154}, 1.0, 0.011},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        QScreen* screen = ScreenNamed(c.screen);
+        const QRect area = screen->availableGeometry();
         form.reset(new TForm2(Application));
         QueueDeal(random, player, rival);
-        form->Handle()->move(c.at);
+        form->Handle()->move(area.topLeft() + c.at);
         form->SetZoom(c.zoom);
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        EXPECT_EQ(form->Zoom(), c.expected);
-        EXPECT_EQ(form->Handle()->screen(), laptop);
-        const QRect frame = form->Handle()->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " "
-                                          << frame.width() << "x" << frame.height();
-        if (c.at == area.topLeft() + QPoint(233, 154) && c.zoom == 1.0) {
-            EXPECT_EQ(form->Handle()->pos(), c.at) << "a window that fits stays where it is";
+        QApplication::processEvents();
+        ASSERT_EQ(form->Handle()->screen(), screen);
+        const double largest = LargestFitting(*form->Handle());
+        const auto inside = [&](const char* when) {
+            const QRect frame = form->Handle()->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << when << ": frame " << frame.width() << "x" << frame.height() << "+" << frame.x()
+                << "+" << frame.y() << " in " << area.width() << "x" << area.height() << "+"
+                << area.x() << "+" << area.y();
+        };
+        EXPECT_NEAR(form->Zoom(), std::min(c.zoom, largest), c.tolerance + 1e-9);
+        inside("opened");
+        if (c.at == QPoint(233, 154) && QLatin1String(c.screen) == QLatin1String("Laptop") &&
+            c.zoom <= largest) {
+            EXPECT_EQ(form->Handle()->pos(), area.topLeft() + c.at)
+                << "a window that fits stays where it is";
         }
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        EXPECT_LE(form->Zoom(), form->LargestZoom());
-        EXPECT_LT(form->Zoom(), 2.0);
+        Press(Qt::Key_0, Qt::ControlModifier);
         QApplication::processEvents();
-        EXPECT_TRUE(area.contains(form->Handle()->frameGeometry()));
+        EXPECT_NEAR(form->Zoom(), std::min(1.0, largest), c.tolerance + 1e-9) << "Ctrl+0";
+        inside("Ctrl+0");
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_Plus, "Ctrl++"}, std::pair{Qt::Key_Plus, "Ctrl++ again"},
+              std::pair{Qt::Key_Plus, "Ctrl++ a third time"},
+              std::pair{Qt::Key_Plus, "Ctrl++ a fourth time"}, std::pair{Qt::Key_Minus, "Ctrl+-"},
+              std::pair{Qt::Key_0, "Ctrl+0 at the end"}}) {
+            Press(key, Qt::ControlModifier);
+            QApplication::processEvents();
+            inside(name);
+        }
     }
+}
+
+// At the top step Zoom in is greyed, and neither it nor its keys change anything; below it the
+// item is there to choose.
+TEST_F(ZoomTest, ZoomInIsGreyedAtTheTopStep) {
+    Open(player, rival);
+    Press(Qt::Key_Z);
+    const std::string table = State();
+    const auto zoomIn = [this]() -> QAction* {
+        for (QAction* item : Menu()->actions()) {
+            if (item->menu() != nullptr && item->text() == QLatin1String("Zoom")) {
+                return item->menu()->actions().front();
+            }
+        }
+        return nullptr;
+    };
+    const auto greyed = [&] {
+        Press(Qt::Key_Menu);
+        EXPECT_TRUE(Menu()->isVisible());
+        const bool off = zoomIn() != nullptr && !zoomIn()->isEnabled();
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        return off;
+    };
+    for (int percent : {125, 150, 200, 250}) {
+        EXPECT_FALSE(greyed()) << "below " << percent;
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(Percent(), percent);
+    }
+    EXPECT_FALSE(greyed());
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Percent(), 300);
+    EXPECT_TRUE(greyed());
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Percent(), 300);
+    EXPECT_EQ(State(), table);
 }
 
 } // namespace
