@@ -20,6 +20,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -36,6 +37,23 @@ namespace {
 
 const Hand player{{{4, 7}, {0, 10}, {1, 3}, {6, 8}, {7, 1}}};
 const Hand rival{{{5, 4}, {3, 9}, {2, 1}, {7, 6}, {2, 5}}};
+
+// Counts the paints of a widget while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
 
 // The designed client area, which the zoom scales.
 constexpr QSize designed(526, 467);
@@ -299,6 +317,88 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_FALSE(form->FitToWindow());
     EXPECT_EQ(Percent(), 300);
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
+}
+
+// The box of a face's number: the pixels that differ from its corner's colour, in pixels of
+// the picture, its right and bottom edges exclusive.
+QRectF InkOf(const QImage& face) {
+    const QRgb ground = face.pixel(face.width() / 2, 1);
+    int left = face.width();
+    int top = face.height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            if (std::max({std::abs(qRed(pixel) - qRed(ground)),
+                          std::abs(qGreen(pixel) - qGreen(ground)),
+                          std::abs(qBlue(pixel) - qBlue(ground))}) > 100) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    return right > left ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+// Below a scale of 1 (fitted to a window smaller than the designed one) every face is drawn at
+// the scale shown: its number stands where the layout scaled down places it, within a pixel and
+// a half, and wholly inside its card. Each card is painted once on each change of the scale.
+TEST_F(ZoomTest, FacesBelowTheActualSizeAreDrawnAtTheScaleShown) {
+    Open(player, rival);
+    const auto face = [this](int slot) {
+        return PlayerImage(slot)->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Slot 2 holds a black 10, the widest number, slot 3 a blue 3.
+    const QRectF designedTen = InkOf(face(1));
+    const QRectF designedThree = InkOf(face(2));
+    ASSERT_FALSE(designedTen.isEmpty());
+    ASSERT_FALSE(designedThree.isEmpty());
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    for (const QSize window :
+         {QSize(458, 406), QSize(400, 360), QSize(300, 250), QSize(200, 180)}) {
+        const double scale = std::min(static_cast<double>(window.width()) / designed.width(),
+                                      static_cast<double>(window.height()) / designed.height());
+        SCOPED_TRACE(scale);
+        int paints = 0;
+        PaintCounter counter(PlayerImage(1)->Handle(), paints);
+        form->Handle()->resize(window);
+        // Every repaint asked for is done: the posted requests, and any that painting posts.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        ASSERT_NEAR(form->Zoom(), scale, 1e-9);
+        EXPECT_EQ(paints, 1) << "painted once for the new scale";
+        for (const auto& [slot, reference] :
+             {std::pair{1, designedTen}, std::pair{2, designedThree}}) {
+            SCOPED_TRACE(slot);
+            const QImage shown = face(slot);
+            const QRectF ink = InkOf(shown);
+            const QRectF expected(reference.topLeft() * scale, reference.bottomRight() * scale);
+            EXPECT_NEAR(ink.left(), expected.left(), 1.5);
+            EXPECT_NEAR(ink.top(), expected.top(), 1.5);
+            EXPECT_NEAR(ink.right(), expected.right(), 1.5);
+            EXPECT_NEAR(ink.bottom(), expected.bottom(), 1.5);
+            EXPECT_TRUE(QRectF(QPointF(1, 1), QSizeF(shown.size()) - QSizeF(1, 1)).contains(ink))
+                << "the number inside its card";
+        }
+    }
+    for (const auto& [key, percent] : {std::pair{Qt::Key_Plus, 100}, std::pair{Qt::Key_Plus, 125},
+                                       std::pair{Qt::Key_Minus, 100}}) {
+        SCOPED_TRACE(percent);
+        int paints = 0;
+        PaintCounter counter(PlayerImage(1)->Handle(), paints);
+        Press(key, Qt::ControlModifier);
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Percent(), percent);
+        EXPECT_EQ(paints, 1) << "painted once for the zoom step";
+    }
 }
 
 // The largest whole percent at which the window, with the frame it has, fits the free area.
