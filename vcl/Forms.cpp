@@ -133,7 +133,7 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
-        if (form_.FitToWindow()) {
+        if (form_.FitToWindow() || form_.CentredOrigin() != form_.origin_) {
             form_.Relayout();
         }
         form_.FollowFrame();
@@ -262,6 +262,7 @@ void TForm::SetFitToWindow(bool on) {
         return;
     }
     fit_ = on;
+    centred_ = centred_ || on;
     // The zoom kept while fitting may no longer be allowed here (the window moved to a smaller
     // screen, say).
     zoom_ = AllowedZoom(zoom_);
@@ -284,18 +285,27 @@ QRect TForm::ZoomedRect(int left, int top, int width, int height) const {
             size(height)};
 }
 
+TPoint TForm::CentredOrigin() const {
+    if (designedWidth_ == 0 || !centred_) {
+        return {};
+    }
+    const QSize area = window_->size();
+    return {std::max(0, (area.width() - Scaled(designedWidth_, scale_)) / 2),
+            std::max(0, (area.height() - Scaled(designedHeight_, scale_)) / 2)};
+}
+
 void TForm::Relayout() {
     if (fit_ && designedWidth_ > 0) {
         const QSize area = window_->size();
         scale_ = std::clamp(std::min(static_cast<double>(area.width()) / designedWidth_,
                                      static_cast<double>(area.height()) / designedHeight_),
                             minZoom, maxZoom);
-        origin_ = {std::max(0, (area.width() - Scaled(designedWidth_, scale_)) / 2),
-                   std::max(0, (area.height() - Scaled(designedHeight_, scale_)) / 2)};
     } else {
         scale_ = zoom_;
-        origin_ = {};
     }
+    // Once fitted, a window larger than the table (maximised, or resized by the player) shows it
+    // centred, as fitting did.
+    origin_ = CentredOrigin();
     if (hasFont_) {
         window_->setFont(ToQFont(ZoomedFont(font_, scale_)));
     }

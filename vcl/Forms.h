@@ -60,8 +60,9 @@ public:
     double AllowedZoom(double zoom) const;
     // While on, the zoom follows the window's size: the designed client area is zoomed to the
     // largest size that fits the window and centred in it, whenever the window is resized or
-    // maximised. Off, the controls keep their places at the zoom set, and the client area
-    // scrolls once the window is smaller than they need.
+    // maximised. Off, the controls keep their places at the zoom set (centred in a larger
+    // window once the form has fitted it), and the client area scrolls once the window is
+    // smaller than they need.
     bool FitToWindow() const { return fit_; }
     void SetFitToWindow(bool on);
     // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
@@ -118,6 +119,9 @@ private:
     void DoClose();
     // Places every control for the zoom in effect, which it first works out when fitting.
     void Relayout();
+    // Where the zoomed client area begins: centred in a window larger than it, once the form
+    // has fitted its window; else at the corner, as designed.
+    TPoint CentredOrigin() const;
     // The window at the size of the zoomed client area, unless maximised, and on its screen.
     void ResizeToZoom();
     // Moves the window just enough to lie wholly in its screen's free area, where it can.
@@ -152,6 +156,7 @@ private:
     double zoom_ = 1.0;      // the zoom set
     double scale_ = 1.0;     // the zoom in effect: zoom_, or the fitted one
     bool fit_ = false;
+    bool centred_ = false; // the table centred in a window larger than it, since it was fitted
     double zoomBeyondWindow_ = 0;
     TPoint origin_; // where the zoomed client area begins: off the corner only when fitting
     TTextPictures textPictures_;

@@ -262,8 +262,8 @@ TEST_F(ZoomTest, ActualSizeGivesBackTheWindowPixelForPixel) {
 }
 
 // With "Fit table to window" on, the table takes the largest zoom that fits the window, centred,
-// maximised or resized to any size, with no scroll bars; off again, it goes back to its step at
-// the top-left corner, and the maximised window keeps its size.
+// maximised or resized to any size, with no scroll bars; off again, it goes back to its step,
+// and the maximised window keeps its size, the table centred in it.
 TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     Open(player, rival);
     ChooseZoomItem(QStringLiteral("Fit table to window"));
@@ -308,7 +308,11 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_FALSE(form->FitToWindow());
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
     EXPECT_EQ(Percent(), 100);
-    EXPECT_EQ(RivalImage(0)->Handle()->geometry(), QRect(72, 56, 73, 105));
+    const QSize maximised = form->Handle()->size();
+    EXPECT_EQ(
+        RivalImage(0)->Handle()->geometry(),
+        QRect((maximised.width() - 526) / 2 + 72, (maximised.height() - 467) / 2 + 56, 73, 105))
+        << "the table centred in the larger window";
     EXPECT_GT(form->Handle()->width(), 2000) << "still maximised";
 
     // A zoom step chosen while fitting ends the fitting: the step below the fitted zoom.
@@ -317,6 +321,65 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_FALSE(form->FitToWindow());
     EXPECT_EQ(Percent(), 300);
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
+}
+
+// Fitting and the zoom steps together: a step ends the fitting, Ctrl+plus and Ctrl+minus go to the
+// steps around the fitted scale, Ctrl+0 to the actual size, and the window then takes the size
+// of the table at that step, or, maximised, shows it centred; turning fitting off does the same.
+TEST_F(ZoomTest, AZoomStepEndsFittingAndShowsTheTableWhole) {
+    Open(player, rival);
+    const struct {
+        const char* name;
+        QSize window; // empty: maximised
+        Qt::Key key;  // none: "Fit table to window" chosen again
+        int percent;
+    } cases[] = {
+        {"Ctrl+minus, maximised", {}, Qt::Key_Minus, 300},
+        {"Ctrl+minus, a tall window", {700, 900}, Qt::Key_Minus, 125},
+        {"Ctrl+plus, a tall window", {700, 900}, Qt::Key_Plus, 150},
+        {"Ctrl+plus, a small window", {300, 250}, Qt::Key_Plus, 100},
+        {"Ctrl+0 at the actual size", {526, 467}, Qt::Key_0, 100},
+        {"Ctrl+0, a large window", {1200, 1000}, Qt::Key_0, 100},
+        {"fitting off, a tall window", {700, 900}, Qt::Key_unknown, 100},
+        {"fitting off, maximised", {}, Qt::Key_unknown, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Press(Qt::Key_0, Qt::ControlModifier);
+        ChooseZoomItem(QStringLiteral("Fit table to window"));
+        ASSERT_TRUE(form->FitToWindow());
+        if (c.window.isEmpty()) {
+            form->Handle()->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->Handle()->width() > 2000; }));
+        } else {
+            form->Handle()->resize(c.window);
+        }
+        QApplication::processEvents();
+        if (c.key == Qt::Key_unknown) {
+            ChooseZoomItem(QStringLiteral("Fit table to window"));
+        } else {
+            Press(c.key, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(form->FitToWindow());
+        EXPECT_EQ(Percent(), c.percent);
+        const double zoom = c.percent / 100.0;
+        const QSize table = designed * zoom;
+        const QSize window = form->Handle()->size();
+        if (c.window.isEmpty()) {
+            EXPECT_GT(window.width(), 2000) << "still maximised";
+        } else {
+            EXPECT_EQ(window, table) << "the window at the table's size";
+        }
+        const QPoint origin((window.width() - table.width()) / 2,
+                            (window.height() - table.height()) / 2);
+        EXPECT_EQ(RivalImage(0)->Handle()->pos(),
+                  origin + QPoint(std::lround(72 * zoom), std::lround(56 * zoom)));
+        if (c.window.isEmpty()) {
+            form->Handle()->showNormal();
+            QApplication::processEvents();
+        }
+    }
 }
 
 // The box of a face's number: the pixels that differ from its corner's colour, in pixels of
