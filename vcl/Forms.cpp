@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -272,6 +273,16 @@ void TForm::SetFitToWindow(bool on) {
     }
 }
 
+void TForm::ScrollInView(int left, int top, int width, int height) {
+    const QRect wanted = ZoomedRect(left, top, width, height);
+    const QSize room = window_->viewport()->size();
+    // The part that fits, from the top-left: a point and margins that reach its edges.
+    const int shownWidth = std::min(wanted.width(), room.width());
+    const int shownHeight = std::min(wanted.height(), room.height());
+    window_->ensureVisible(wanted.x() + shownWidth / 2, wanted.y() + shownHeight / 2,
+                           (shownWidth + 1) / 2, (shownHeight + 1) / 2);
+}
+
 QRect TForm::ZoomedRect(int left, int top, int width, int height) const {
     if (scale_ == 1.0) {
         return {origin_.X + left, origin_.Y + top, width, height};
@@ -325,10 +336,16 @@ void TForm::ResizeToZoom() {
         (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return;
     }
-    // No larger than the free area leaves room for, frame included: a larger table scrolls.
-    const QSize room = RoomFor(*window_, ScreenOf(*window_));
-    window_->resize(std::min(Scaled(designedWidth_, scale_), std::max(1, room.width())),
-                    std::min(Scaled(designedHeight_, scale_), std::max(1, room.height())));
+    // No larger than the free area leaves room for, frame included: a larger table scrolls, and
+    // the window then makes room for the scroll bar beside the table, where it can.
+    const QSize room = RoomFor(*window_, ScreenOf(*window_)).expandedTo({1, 1});
+    QSize size(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+    const int bar =
+        window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_.get());
+    const bool tall = size.height() > room.height();
+    const bool wide = size.width() > room.width();
+    size += QSize(tall ? bar : 0, wide ? bar : 0);
+    window_->resize(size.boundedTo(room));
     if (placed_) {
         KeepOnScreen();
     }

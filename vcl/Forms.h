@@ -65,6 +65,9 @@ public:
     // smaller than they need.
     bool FitToWindow() const { return fit_; }
     void SetFitToWindow(bool on);
+    // Scrolls a window smaller than its client area just enough to show a rectangle of the
+    // designed client area, as much of it as the window has room for, from its top-left.
+    void ScrollInView(int left, int top, int width, int height);
     // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
     // controls.
     QRect ZoomedRect(int left, int top, int width, int height) const;

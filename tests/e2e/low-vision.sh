@@ -9,10 +9,11 @@
 #     opens wholly inside the free area; at scale 1 it stands at its designed place. At 2, How to
 #     play and About open wholly inside it too.
 #   low-vision.sh GAME zoom
-#     Ctrl+plus zooms the window by steps, never beyond the free area, and a click lands on the
-#     zoomed card; the zoom is kept for the next start; Ctrl+0 gives the actual size back; "Fit
-#     table to window", chosen by keys, zooms the table into the maximised window, centred; a
-#     broken settings file starts the game at 100 %, at its place, and not fitted.
+#     Ctrl+plus zooms the window by steps, never beyond the free area (at 200 % the window
+#     fills it and scrolls), and a click lands on the zoomed card; the zoom is kept for the
+#     next start; Ctrl+0 gives the actual size back; "Fit table to window", chosen by keys,
+#     zooms the table into the maximised window, centred; a broken settings file starts the
+#     game at 100 %, at its place, and not fitted.
 set -euo pipefail
 if [ $# -lt 2 ] || [ ! -x "$1" ]; then
   echo "usage: $0 PATH-OF-QUORVEL on-screen WIDTHxHEIGHT | zoom" >&2
@@ -140,11 +141,19 @@ xdotool key ctrl+plus
 poll 10 "the window at 150 %" client_is 789x701
 poll 10 "the zoom of 150 % saved" saved Zoom=150
 poll 10 "the window inside the free area at 150 %" inside "$win"
-xdotool key ctrl+plus # 200 % would not fit
+# 200 % does not fit the free area: the table grows, the window fills the free area's height,
+# no further, and scrolls, with room for the scroll bar beside the table.
+xdotool key ctrl+plus
+poll 10 "the zoom of 200 % saved" saved Zoom=200
+poll 10 "the window as tall as the free area allows at 200 %" \
+  eval 'inside "$win" && ((fy + fh == area_y + area_h && w > 1052))'
+note "200 %, the window scrolling: $seen"
+xdotool key ctrl+plus # 250 % neither fits nor may scroll
 sleep 0.5
-client_is 789x701 || fail "Ctrl+plus took the window beyond the free area: $seen"
-saved Zoom=150 || fail "$seen"
-note "150 %, and no further: $seen"
+saved Zoom=200 || fail "Ctrl+plus went beyond 200 %: $seen"
+inside "$win" || fail "Ctrl+plus took the window beyond the free area: $seen"
+xdotool key ctrl+minus
+poll 10 "the window at 150 % again" client_is 789x701
 close_game
 
 start_game "$game"

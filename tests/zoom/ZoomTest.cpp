@@ -477,8 +477,9 @@ double LargestFitting(const QWidget& window) {
 }
 
 // On a screen too small for a zoom, the window opens at the largest zoom that fits it with the
-// frame it got, wholly on the screen, and no zoom key ever takes its frame beyond; Ctrl+0 gives
-// the actual size or, where that does not fit, the largest zoom that does. A window placed
+// frame it got, wholly on the screen (above the actual size, up to 200 %, the table keeps its
+// zoom and the window scrolls), and no zoom key ever takes its frame beyond; Ctrl+0 gives the
+// actual size or, where that does not fit, the largest zoom that does. A window placed
 // partly off its screen opens moved just enough to be on it, its zoom as it was.
 TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen) {
     const struct {
@@ -486,14 +487,15 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
         const char* screen;
         QPoint at; // from the free area's corner
         double zoom;
+        double opens;     // 0: the zoom asked for, or the largest that fits where it does not
         double tolerance; // on a scaled screen, a percent may go to the pixels' rounding
     } cases[] = {
-        {"at its place, 250 %", "Laptop", {233, 154}, 2.5, 0},
-        {"at its place, 100 %", "Laptop", {233, 154}, 1.0, 0},
-        {"half off the right and bottom edges", "Laptop", {1000, 500}, 1.0, 0},
-        {"a screen too small for 100 %", "Small", {233, 154}, 1.0, 0},
-        {"a screen too small for 100 %, asked for 150 %", "Small", {0, 0}, 1.5, 0},
-        {"a screen scaled by 1.5", "Scaled", {233, 154}, 1.0, 0.011},
+        {"at its place, 250 %: 200 %, the window scrolling", "Laptop", {233, 154}, 2.5, 2.0, 0},
+        {"at its place, 100 %", "Laptop", {233, 154}, 1.0, 0, 0},
+        {"half off the right and bottom edges", "Laptop", {1000, 500}, 1.0, 0, 0},
+        {"a screen too small for 100 %", "Small", {233, 154}, 1.0, 0, 0},
+        {"a screen too small for 100 %, asked for 150 %", "Small", {0, 0}, 1.5, 1.5, 0},
+        {"a screen scaled by 1.5", "Scaled", {233, 154}, 1.0, 0, 0.011},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -515,7 +517,8 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
                 << "+" << frame.y() << " in " << area.width() << "x" << area.height() << "+"
                 << area.x() << "+" << area.y();
         };
-        EXPECT_NEAR(form->Zoom(), std::min(c.zoom, largest), c.tolerance + 1e-9);
+        EXPECT_NEAR(form->Zoom(), c.opens != 0 ? c.opens : std::min(c.zoom, largest),
+                    c.tolerance + 1e-9);
         inside("opened");
         if (c.at == QPoint(233, 154) && QLatin1String(c.screen) == QLatin1String("Laptop") &&
             c.zoom <= largest) {
@@ -536,6 +539,79 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
             QApplication::processEvents();
             inside(name);
         }
+    }
+}
+
+// On a laptop's screen, at scale 1 and at 1.5, Ctrl+plus takes the table to 200 % though the
+// window cannot grow so far: the window fills the free area and scrolls, and as a game is played
+// by keys alone it shows the card just lifted and OK, the rival's answer and the centre's word.
+TEST_F(ZoomTest, AtTwiceTheSizeTheWindowScrollsToWhatPlayNeeds) {
+    // Every rival card has its own colour, so the rival plays one card a round, the first it
+    // holds; the player wins three rounds to one.
+    const Hand winner{{{1, 5}, {1, 3}, {2, 10}, {3, 1}, {4, 9}}};
+    const Hand loser{{{5, 4}, {6, 3}, {7, 2}, {0, 9}, {2, 7}}};
+    for (const char* name : {"Laptop", "Scaled"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = ScreenNamed(name);
+        const QRect area = screen->availableGeometry();
+        form.reset(new TForm2(Application));
+        QueueDeal(random, winner, loser);
+        form->Handle()->move(area.topLeft() + QPoint(40, 40));
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        for (int i = 0; i < 5; ++i) {
+            Press(Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(Percent(), 200);
+        EXPECT_TRUE(area.contains(form->Handle()->frameGeometry()));
+        const auto* window = static_cast<QScrollArea*>(form->Handle());
+        EXPECT_TRUE(window->verticalScrollBar()->isVisible());
+        EXPECT_EQ(PlayerImage(0)->Handle()->size(), QSize(146, 210)) << "the table at 200 %";
+
+        const auto inView = [&](const TControl* control, const char* what) {
+            QApplication::processEvents();
+            const QRect view(-form->ClientArea()->pos(), window->viewport()->size());
+            const QRect shown = control->Handle()->geometry();
+            EXPECT_TRUE(view.contains(shown))
+                << what << " at " << shown.y() << ".." << shown.bottom() << ", the view "
+                << view.y() << ".." << view.bottom();
+        };
+        const auto lift = [&](Qt::Key key, int slot) {
+            Press(key);
+            ASSERT_TRUE(Player().Card[slot]->Selected);
+            inView(PlayerImage(slot), "the card lifted");
+            inView(form->btnOK, "OK");
+        };
+        const auto answer = [&](int rivalSlot) {
+            Press(Qt::Key_Space);
+            ASSERT_EQ(Phase(), phResult);
+            inView(RivalImage(rivalSlot), "the rival's answer");
+            const QRect view(-form->ClientArea()->pos(), window->viewport()->size());
+            EXPECT_GE(view.intersected(form->CenterLabel->Handle()->geometry()).height(),
+                      form->CenterLabel->Handle()->height() / 2)
+                << "the centre's word";
+            Press(Qt::Key_Space);
+        };
+        // Scrolled to the bottom first, as a player looking at OK leaves it.
+        const_cast<QScrollArea*>(window)->verticalScrollBar()->setValue(
+            window->verticalScrollBar()->maximum());
+        lift(Qt::Key_C, 2);
+        answer(0);
+        lift(Qt::Key_V, 3);
+        answer(1);
+        window->verticalScrollBar()->setValue(0);
+        lift(Qt::Key_Z, 0);
+        lift(Qt::Key_J, 1);
+        answer(2);
+        lift(Qt::Key_B, 4);
+        Press(Qt::Key_Space);
+        ASSERT_EQ(Phase(), phResult);
+        inView(RivalImage(3), "the rival's last answer");
+        Press(Qt::Key_Space);
+        ASSERT_EQ(Phase(), phGameSet);
+        EXPECT_EQ(Player().Wins, 1) << "the player won the game";
+        inView(form->CenterLabel, "the centre's word on the game");
     }
 }
 
