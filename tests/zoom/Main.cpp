@@ -12,9 +12,11 @@
 // This suite's own application, on Qt's offscreen platform with screens side by side: a large
 // one, the primary, where the window has room for every zoom, a small laptop's of 1280 x 720
 // beside it, one of 640 x 400, too small for the actual size, and a laptop's of 1280 x 720 at a
-// scale of 1.5 (given to Qt by name, as a factor of its own, which every release applies). Qt reads
-// the screens when the application is made, so they cannot share the other suites' main. (This main
-// is found before the one in the test_main library, which is then never linked in.)
+// scale of 1.5 (given to Qt by name, as a factor of its own, which every release applies; with a
+// factor in play Qt draws text unhinted on every screen, so pictures are compared only within a
+// run). Qt reads the screens when the application is made, so they cannot share the other
+// suites' main. (This main is found before the one in the test_main library, which is then never
+// linked in.)
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     const OffscreenScreens screens(R"({"screens": [
