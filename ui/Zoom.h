@@ -21,7 +21,8 @@ inline constexpr int zoomBeyondWindow = 200;
 
 bool IsZoomStep(int percent);
 
-// The next step above the table's zoom that still fits the screen, the step below it (no smaller
+// The next step above the table's zoom that the screen allows (up to zoomBeyondWindow even where
+// the window must scroll, above it only where the window fits), the step below it (no smaller
 // than the designed size), or the designed size itself (or the largest zoom that fits, on a
 // screen too small for it). Any of them ends fitting to the window.
 void ZoomIn(TForm2& form);
