@@ -37,7 +37,12 @@ namespace {
 
 // The zoom's items, each with its keys: Ctrl and the plus, minus or zero key, of the keyboard's
 // main part or of the keypad. Plus is also the key that has it shifted, the one of =.
-TMenuItem* AddZoomItems(TMenuItem& zoom, TForm2& form) {
+struct ZoomItems {
+    TMenuItem* in;
+    TMenuItem* fit;
+};
+
+ZoomItems AddZoomItems(TMenuItem& zoom, TForm2& form) {
     //: An item of the Zoom submenu: the table, its cards and the window one step larger.
     TMenuItem* in = zoom.Add(Translate("ContextMenu", "Zoom in"));
     in->SetShortCut(TextToShortCut("Ctrl++"));
@@ -60,7 +65,7 @@ TMenuItem* AddZoomItems(TMenuItem& zoom, TForm2& form) {
     TMenuItem* fit = zoom.Add(FitToWindowCaption());
     fit->SetAutoCheck(true);
     fit->OnClick = [&form, fit](TObject* /*Sender*/) { FitTableToWindow(form, fit->Checked()); };
-    return fit;
+    return {in, fit};
 }
 
 } // namespace
@@ -90,13 +95,15 @@ TPopupMenu* NewContextMenu(TForm2& form) {
         SaveScoreInWindow(scoreLine->Checked());
     };
 
-    TMenuItem* fit = AddZoomItems(*menu->Add(ZoomCaption()), form);
+    const ZoomItems zoom = AddZoomItems(*menu->Add(ZoomCaption()), form);
 
-    // The check marks follow the settings however they were last changed.
-    menu->OnPopup = [&form, colourMarks, scoreLine, fit](TObject* /*Sender*/) {
+    // The check marks follow the settings however they were last changed; Zoom in is greyed at
+    // the top step.
+    menu->OnPopup = [&form, colourMarks, scoreLine, zoom](TObject* /*Sender*/) {
         colourMarks->SetChecked(form.ColourMarks());
         scoreLine->SetChecked(form.ScoreInWindow());
-        fit->SetChecked(form.FitToWindow());
+        zoom.fit->SetChecked(form.FitToWindow());
+        zoom.in->SetEnabled(CanZoomIn(form));
     };
     return menu;
 }

@@ -15,6 +15,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/HowToPlay.h"
 #include "ui/Narration.h"
+#include "ui/Zoom.h"
 
 TForm2* Form2 = nullptr;
 
@@ -68,6 +69,7 @@ int SlotOfKey(char32_t key) {
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     SetBounds(233, 154, 542, 506);
+    SetZoomBeyondWindow(zoomBeyondWindow / 100.0);
     SetCaption("Form2");
     SetColor(clBtnFace);
     SetFont({windowFace, -12, clWindowText});
@@ -99,7 +101,10 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     btnOK = new TBitBtn(this);
     btnOK->SetBounds(80, 396, 393, 33);
     btnOK->SetKind(bkOK);
-    btnOK->OnClick = [this](TObject* sender) { btnOKClick(sender); };
+    btnOK->OnClick = [this](TObject* sender) {
+        btnOKClick(sender);
+        KeepPlayInView();
+    };
     SetPopupMenu(NewContextMenu(*this)); // owned by the form
     new TNarration(this);                // owned by the form
 
@@ -114,12 +119,50 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
 void TForm2::FormKeyPress(TObject* /*Sender*/, char32_t& Key) {
     if (Key == U' ') {
         btnOKClick(btnOK);
+        KeepPlayInView();
         Key = 0;
         return;
     }
     const int slot = SlotOfKey(Key);
     if (slot >= 0 && Player != nullptr && Player->Card[slot] != nullptr) {
         imgCardClick(Player->Card[slot]->Image);
+        KeepPlayInView(Player->Card[slot]->Image);
+    }
+}
+
+// The rows of the table, in designed pixels, from the rival's lifted cards to OK: a window too
+// small for the zoomed table scrolls to what the phase asks the player to see, and, where it is
+// too narrow for a row, to the card that counts.
+void TForm2::KeepPlayInView(const TImage* touched) {
+    constexpr int left = 72;
+    constexpr int width = 473 - left;
+    const auto show = [this](const TImage& image) {
+        ScrollInView(image.Left(), image.Top(), image.Width(), image.Height());
+    };
+    switch (Phase) {
+    case phSelect:
+        // Both hands, then the lifted cards with OK below them, then the card just touched.
+        ScrollInView(left, 56, width, 385 - 56);
+        if (Player != nullptr && Player->SelCount > 0) {
+            ScrollInView(left, 248, width, 429 - 248);
+        }
+        if (touched != nullptr) {
+            show(*touched);
+        }
+        break;
+    case phResult: // the rival's answer and the centre's word on the round
+        ScrollInView(left, 24, width, 273 - 24);
+        for (const TCard* card : Rival->Card) {
+            if (card != nullptr && card->Selected) {
+                show(*card->Image);
+            }
+        }
+        break;
+    case phGameSet: // the centre's word on the game, and OK, which deals the next
+        ScrollInView(left, 176, width, 429 - 176);
+        break;
+    default:
+        break;
     }
 }
 

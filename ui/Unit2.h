@@ -80,6 +80,9 @@ private:
     void NewRound();
     void GameSet();
     void ShowScore();
+    // Scrolls a window smaller than the zoomed table to what the phase has the player look at,
+    // and to the card a key just lifted or put back.
+    void KeepPlayInView(const TImage* touched = nullptr);
 
     // The OK action's three steps, by phase.
     void ResolveRound();

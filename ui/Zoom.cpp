@@ -40,14 +40,29 @@ bool IsZoomStep(int percent) {
     return std::find(zoomSteps.begin(), zoomSteps.end(), percent) != zoomSteps.end();
 }
 
-void ZoomIn(TForm2& form) {
+namespace {
+
+// The first step above the table's zoom that the screen allows in full; 0 at the top step. The
+// actual size may be out of reach (a screen too small for it) where a step above it is not.
+int StepAbove(const TForm2& form) {
     for (const int step : zoomSteps) {
-        if (Zoom(step) > form.Zoom() + tolerance) {
-            if (Zoom(step) <= form.LargestZoom() + tolerance) {
-                ZoomTo(form, step);
-            }
-            return;
+        if (Zoom(step) > form.Zoom() + tolerance &&
+            form.AllowedZoom(Zoom(step)) >= Zoom(step) - tolerance) {
+            return step;
         }
+    }
+    return 0;
+}
+
+} // namespace
+
+bool CanZoomIn(const TForm2& form) {
+    return StepAbove(form) != 0;
+}
+
+void ZoomIn(TForm2& form) {
+    if (const int step = StepAbove(form); step != 0) {
+        ZoomTo(form, step);
     }
 }
 

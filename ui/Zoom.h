@@ -8,18 +8,26 @@
 class TForm2;
 
 // The table's zoom, as the player sets it from the menu or the keys: in steps from the designed
-// size up to three times it, never beyond what lets the window fit its screen, or fitted to the
-// window as it is resized. Each choice is kept in the settings for the next runs.
+// size up to three times it, or fitted to the window as it is resized. The window never grows
+// beyond its screen's free area; up to twice the designed size the table may, and the window then
+// scrolls. Each choice is kept in the settings for the next runs.
 
 // The steps, in percent of the designed size.
 inline constexpr std::array<int, 6> zoomSteps{100, 125, 150, 200, 250, 300};
 
+// Above the actual size the table may grow to this step even where the window cannot, which then
+// scrolls; the steps above it only where the window fits.
+inline constexpr int zoomBeyondWindow = 200;
+
 bool IsZoomStep(int percent);
 
-// The next step above the table's zoom that still fits the screen, the step below it (no smaller
+// The next step above the table's zoom that the screen allows (up to zoomBeyondWindow even where
+// the window must scroll, above it only where the window fits), the step below it (no smaller
 // than the designed size), or the designed size itself (or the largest zoom that fits, on a
 // screen too small for it). Any of them ends fitting to the window.
 void ZoomIn(TForm2& form);
+// Whether ZoomIn has a step to go to.
+bool CanZoomIn(const TForm2& form);
 void ZoomOut(TForm2& form);
 void ActualSize(TForm2& form);
 

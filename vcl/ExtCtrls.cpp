@@ -126,6 +126,13 @@ bool TImage::IsLateClickOfPress() {
     return pressPending_;
 }
 
+void TImage::ApplyZoom(double zoom) {
+    TControl::ApplyZoom(zoom);
+    if (!Widget().picture.isNull()) {
+        KeepPictureSharp();
+    }
+}
+
 // Scaling the old picture would blur it, so it is made afresh and drawn again by its owner.
 void TImage::KeepPictureSharp() {
     if (qFuzzyCompare(Widget().picture.devicePixelRatio(), PictureRatio())) {

@@ -35,6 +35,10 @@ public:
     // taken for that press and dropped.
     void Press();
 
+    // Placed and sized for the zoom, and its picture drawn afresh at once where the zoom changed
+    // its density, so that the repaint the move asks for shows the new picture.
+    void ApplyZoom(double zoom) override;
+
 private:
     friend class ImageWidget;
     ImageWidget& Widget() const;

@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -40,15 +41,43 @@ constexpr int frameHeight = 39;
 constexpr double minZoom = 0.25;
 constexpr double maxZoom = 4.0;
 
-// The frame a window has, once the window system has framed it; until then, the designed one.
-QSize FrameOf(const QWidget& window) {
+// The frame the window system has put around a shown window; none while it has not framed it.
+QSize KnownFrame(const QWidget& window) {
     if (window.isVisible()) {
         const QSize frame = window.frameGeometry().size() - window.size();
         if (!frame.isEmpty()) {
             return frame;
         }
     }
-    return {frameWidth, frameHeight};
+    return {};
+}
+
+// The frame a window has, once the window system has framed it; until then, the designed one,
+// which a window manager draws in the screen's own pixels, fewer of the window's on a scaled
+// screen.
+QSize FrameOf(const QWidget& window, const QScreen& screen) {
+    const QSize known = KnownFrame(window);
+    if (!known.isEmpty()) {
+        return known;
+    }
+    const double ratio = std::max(1.0, screen.devicePixelRatio());
+    return {static_cast<int>(std::ceil(frameWidth / ratio)),
+            static_cast<int>(std::ceil(frameHeight / ratio))};
+}
+
+// On a screen of a fractional ratio the window's size, its frame and the free area are each
+// rounded to the screen's pixels on their own: a pixel of room is kept for them to round into.
+int RoundingRoom(const QScreen& screen) {
+    const double ratio = screen.devicePixelRatio();
+    return std::abs(ratio - std::round(ratio)) > 1e-6 ? 1 : 0;
+}
+
+// The room the window itself, frame left out, has in its screen's free area.
+QSize RoomFor(const QWidget& window, const QScreen& screen) {
+    const QSize frame = FrameOf(window, screen);
+    const int rounding = RoundingRoom(screen);
+    const QRect area = screen.availableGeometry();
+    return {area.width() - frame.width() - rounding, area.height() - frame.height() - rounding};
 }
 
 // The screen the window is on, or, before it is shown, the one at its designed place: where its
@@ -105,9 +134,20 @@ protected:
 
     void resizeEvent(QResizeEvent* event) override {
         QScrollArea::resizeEvent(event);
-        if (form_.FitToWindow()) {
+        if (form_.FitToWindow() || form_.CentredOrigin() != form_.origin_) {
             form_.Relayout();
         }
+        form_.FollowFrame();
+    }
+
+    void moveEvent(QMoveEvent* event) override {
+        QScrollArea::moveEvent(event);
+        form_.FollowFrame();
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QScrollArea::paintEvent(event);
+        form_.FollowFrame();
     }
 
 private:
@@ -183,17 +223,31 @@ double TForm::LargestZoom() const {
     if (designedWidth_ == 0) {
         return maxZoom;
     }
-    const QRect area = ScreenOf(*window_).availableGeometry();
-    const QSize frame = FrameOf(*window_);
-    const double zoom =
-        std::min(static_cast<double>(area.width() - frame.width()) / designedWidth_,
-                 static_cast<double>(area.height() - frame.height()) / designedHeight_);
-    // Whole percents, rounded down, so that the rounded window size never overshoots.
-    return std::clamp(std::floor(zoom * 100.0 + 1e-6) / 100.0, minZoom, maxZoom);
+    const QScreen& screen = ScreenOf(*window_);
+    const QSize room = RoomFor(*window_, screen);
+    const double zoom = std::min(static_cast<double>(room.width()) / designedWidth_,
+                                 static_cast<double>(room.height()) / designedHeight_);
+    // Whole percents, rounded down, and lower still should the rounded window size overshoot.
+    int percent = static_cast<int>(std::floor(zoom * 100.0 + 1e-6));
+    while (percent > 1 && (Scaled(designedWidth_, percent / 100.0) > room.width() ||
+                           Scaled(designedHeight_, percent / 100.0) > room.height())) {
+        --percent;
+    }
+    return std::clamp(percent / 100.0, minZoom, maxZoom);
+}
+
+double TForm::AllowedZoom(double zoom) const {
+    zoom = std::clamp(zoom, minZoom, maxZoom);
+    const double fits = LargestZoom();
+    if (zoom <= fits) {
+        return zoom;
+    }
+    return zoom > 1.0 && fits < zoomBeyondWindow_ ? std::min(zoom, zoomBeyondWindow_) : fits;
 }
 
 void TForm::SetZoom(double zoom) {
-    zoom = std::clamp(zoom, minZoom, LargestZoom());
+    askedZoom_ = zoom;
+    zoom = AllowedZoom(zoom);
     if (zoom == zoom_) {
         return;
     }
@@ -209,10 +263,24 @@ void TForm::SetFitToWindow(bool on) {
         return;
     }
     fit_ = on;
+    centred_ = centred_ || on;
+    // The zoom kept while fitting may no longer be allowed here (the window moved to a smaller
+    // screen, say).
+    zoom_ = AllowedZoom(zoom_);
     Relayout();
     if (!on) {
         ResizeToZoom();
     }
+}
+
+void TForm::ScrollInView(int left, int top, int width, int height) {
+    const QRect wanted = ZoomedRect(left, top, width, height);
+    const QSize room = window_->viewport()->size();
+    // The part that fits, from the top-left: a point and margins that reach its edges.
+    const int shownWidth = std::min(wanted.width(), room.width());
+    const int shownHeight = std::min(wanted.height(), room.height());
+    window_->ensureVisible(wanted.x() + shownWidth / 2, wanted.y() + shownHeight / 2,
+                           (shownWidth + 1) / 2, (shownHeight + 1) / 2);
 }
 
 QRect TForm::ZoomedRect(int left, int top, int width, int height) const {
@@ -228,18 +296,27 @@ QRect TForm::ZoomedRect(int left, int top, int width, int height) const {
             size(height)};
 }
 
+TPoint TForm::CentredOrigin() const {
+    if (designedWidth_ == 0 || !centred_) {
+        return {};
+    }
+    const QSize area = window_->size();
+    return {std::max(0, (area.width() - Scaled(designedWidth_, scale_)) / 2),
+            std::max(0, (area.height() - Scaled(designedHeight_, scale_)) / 2)};
+}
+
 void TForm::Relayout() {
     if (fit_ && designedWidth_ > 0) {
         const QSize area = window_->size();
         scale_ = std::clamp(std::min(static_cast<double>(area.width()) / designedWidth_,
                                      static_cast<double>(area.height()) / designedHeight_),
                             minZoom, maxZoom);
-        origin_ = {std::max(0, (area.width() - Scaled(designedWidth_, scale_)) / 2),
-                   std::max(0, (area.height() - Scaled(designedHeight_, scale_)) / 2)};
     } else {
         scale_ = zoom_;
-        origin_ = {};
     }
+    // Once fitted, a window larger than the table (maximised, or resized by the player) shows it
+    // centred, as fitting did.
+    origin_ = CentredOrigin();
     if (hasFont_) {
         window_->setFont(ToQFont(ZoomedFont(font_, scale_)));
     }
@@ -259,15 +336,26 @@ void TForm::ResizeToZoom() {
         (window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) != 0) {
         return;
     }
-    window_->resize(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+    // No larger than the free area leaves room for, frame included: a larger table scrolls, and
+    // the window then makes room for the scroll bar beside the table, where it can.
+    const QSize room = RoomFor(*window_, ScreenOf(*window_)).expandedTo({1, 1});
+    QSize size(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
+    const int bar =
+        window_->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window_.get());
+    const bool tall = size.height() > room.height();
+    const bool wide = size.width() > room.width();
+    size += QSize(tall ? bar : 0, wide ? bar : 0);
+    window_->resize(size.boundedTo(room));
     if (placed_) {
         KeepOnScreen();
     }
 }
 
 void TForm::KeepOnScreen() {
-    const QRect area = ScreenOf(*window_).availableGeometry();
-    const QRect outer(window_->pos(), window_->size() + FrameOf(*window_));
+    const QScreen& screen = ScreenOf(*window_);
+    const int rounding = RoundingRoom(screen);
+    const QRect area = screen.availableGeometry().adjusted(0, 0, -rounding, -rounding);
+    const QRect outer(window_->pos(), window_->size() + FrameOf(*window_, screen));
     if (area.contains(outer)) {
         return;
     }
@@ -278,21 +366,42 @@ void TForm::KeepOnScreen() {
                   into(outer.y(), outer.height(), area.y(), area.height()));
 }
 
+void TForm::FollowFrame() {
+    if (!placed_ || frameSeen_ || designedWidth_ == 0 || KnownFrame(*window_).isEmpty()) {
+        return;
+    }
+    frameSeen_ = true;
+    // The window was sized for the frame it was expected to get; with the one it got, the zoom
+    // asked for may fit after all, or the window may need a smaller one.
+    const double zoom = AllowedZoom(askedZoom_);
+    if (zoom != zoom_) {
+        zoom_ = zoom;
+        if (!fit_) {
+            Relayout();
+        }
+    }
+    if (!fit_) {
+        ResizeToZoom();
+    } else {
+        KeepOnScreen();
+    }
+}
+
 void TForm::Show() {
     if (!placed_ && designedWidth_ > 0) {
         // The zoom the window was given (by the player, kept from an earlier run) may not fit
         // this screen; then it opens at the largest that does.
-        if (zoom_ > LargestZoom()) {
-            zoom_ = LargestZoom();
-            if (!fit_) {
-                Relayout();
-            }
-            window_->resize(Scaled(designedWidth_, zoom_), Scaled(designedHeight_, zoom_));
+        zoom_ = AllowedZoom(askedZoom_);
+        if (!fit_) {
+            Relayout();
         }
+        placed_ = true;
+        ResizeToZoom();
         KeepOnScreen();
     }
     placed_ = true;
     window_->show();
+    FollowFrame();
 }
 void TForm::Hide() {
     window_->hide();

@@ -45,21 +45,32 @@ public:
     // The zoom in effect: 1 as designed.
     double Zoom() const { return scale_; }
     // Zooms the client area and resizes the window with it (a maximised window keeps its size),
-    // moving it where needed to keep it on its screen. The zoom is at most LargestZoom(). While
-    // the form fits to its window, the zoom is kept for when it stops.
+    // moving it where needed to keep it on its screen. The zoom is AllowedZoom(zoom), and what
+    // the zoom asked for allows is worked out again once the window is framed. While the form
+    // fits to its window, the zoom is kept for when it stops.
     void SetZoom(double zoom);
     // The largest zoom at which the whole window, frame included, fits its screen's free area;
     // for a form without designed bounds, no limit but the layer's own.
     double LargestZoom() const;
+    // Above the actual size, the client area may be zoomed beyond LargestZoom() up to this zoom
+    // (none by default): the window then takes the whole free area and scrolls.
+    void SetZoomBeyondWindow(double zoom) { zoomBeyondWindow_ = zoom; }
+    // What SetZoom makes of a zoom on the window's screen: the zoom itself where the window
+    // fits, or, above the actual size, up to the zoom beyond the window; else LargestZoom().
+    double AllowedZoom(double zoom) const;
     // While on, the zoom follows the window's size: the designed client area is zoomed to the
     // largest size that fits the window and centred in it, whenever the window is resized or
-    // maximised. Off, the controls keep their places at the zoom set, and the client area
-    // scrolls once the window is smaller than they need.
+    // maximised. Off, the controls keep their places at the zoom set (centred in a larger
+    // window once the form has fitted it), and the client area scrolls once the window is
+    // smaller than they need.
     bool FitToWindow() const { return fit_; }
     void SetFitToWindow(bool on);
     // Takes the room the controls need afresh, for a control made or freed once the window is
     // up: the client area scrolls once the window is smaller than that.
     void UpdateExtent();
+    // Scrolls a window smaller than its client area just enough to show a rectangle of the
+    // designed client area, as much of it as the window has room for, from its top-left.
+    void ScrollInView(int left, int top, int width, int height);
     // Where a rectangle of the designed client area lies at the zoom in effect: for the layer's
     // controls.
     QRect ZoomedRect(int left, int top, int width, int height) const;
@@ -114,10 +125,15 @@ private:
     void DoClose();
     // Places every control for the zoom in effect, which it first works out when fitting.
     void Relayout();
+    // Where the zoomed client area begins: centred in a window larger than it, once the form
+    // has fitted its window; else at the corner, as designed.
+    TPoint CentredOrigin() const;
     // The window at the size of the zoomed client area, unless maximised, and on its screen.
     void ResizeToZoom();
     // Moves the window just enough to lie wholly in its screen's free area, where it can.
     void KeepOnScreen();
+    // Once the window system has first framed the window, sizes and places it for that frame.
+    void FollowFrame();
     // Each returns true when the key was consumed.
     bool DoKeyDown(unsigned short& key, TShiftState shift);
     bool DoKeyPress(char32_t& key);
@@ -131,7 +147,8 @@ private:
     bool hasFont_ = false;
     bool keyPreview_ = false;
     bool colourMarks_ = false;
-    bool placed_ = false; // put on its screen, just before it was first shown
+    bool placed_ = false;    // put on its screen, just before it was first shown
+    bool frameSeen_ = false; // sized for the frame the window system gave it
     bool shown_ = false;
     bool destroyed_ = false;
 
@@ -141,9 +158,12 @@ private:
     int designedHeight_ = 0;
     int extentWidth_ = 0;
     int extentHeight_ = 0;
-    double zoom_ = 1.0;  // the zoom set
-    double scale_ = 1.0; // the zoom in effect: zoom_, or the fitted one
+    double askedZoom_ = 1.0; // the zoom last asked for, which the screen may not allow
+    double zoom_ = 1.0;      // the zoom set
+    double scale_ = 1.0;     // the zoom in effect: zoom_, or the fitted one
     bool fit_ = false;
+    bool centred_ = false; // the table centred in a window larger than it, since it was fitted
+    double zoomBeyondWindow_ = 0;
     TPoint origin_; // where the zoomed client area begins: off the corner only when fitting
     TTextPictures textPictures_;
 };

@@ -74,6 +74,7 @@ struct TPen {
 struct TPoint {
     int X = 0;
     int Y = 0;
+    bool operator==(const TPoint&) const = default;
 };
 
 class QPainter;

@@ -111,6 +111,13 @@ void TMenuItem::SetChecked(bool checked) {
     action_->setChecked(checked);
 }
 
+bool TMenuItem::Enabled() const {
+    return action_->isEnabled();
+}
+void TMenuItem::SetEnabled(bool enabled) {
+    action_->setEnabled(enabled);
+}
+
 // The toolkit shows the first of an action's keys. It never runs a context menu's keys itself:
 // they count only for a menu that stands in a menu bar, so the form's key routing looks them up.
 void TMenuItem::SetShortCut(TShortCut shortCut) {

@@ -36,6 +36,9 @@ public:
     void SetAutoCheck(bool autoCheck);
     bool Checked() const;
     void SetChecked(bool checked);
+    // A disabled item is greyed, and neither it nor its keys choose it.
+    bool Enabled() const;
+    void SetEnabled(bool enabled);
 
     // The key that chooses the item while the menu's form is active, shown beside its caption,
     // and further keys that choose it too, not shown (another key of the same sign, or the

@@ -5,14 +5,16 @@
 # bottom, as a player with low vision meets it.
 #
 #   low-vision.sh GAME on-screen WIDTHxHEIGHT
-#     On a screen of that size, at scale 1, at 1.25 (a font DPI of 120), 1.5 and 2, the window
-#     opens wholly inside the free area; at scale 1 it stands at its designed place. At 2, How to
-#     play and About open wholly inside it too.
+#     On a screen of that size, at scale 1, at 1.25 (a font DPI of 120), 1.5 (also by an Xft.dpi
+#     of 144) and 2, the window opens wholly inside the free area, and stays there through the
+#     zoom keys; at scale 1 it stands at its designed place. At 2, How to play and About open
+#     wholly inside it too.
 #   low-vision.sh GAME zoom
-#     Ctrl+plus zooms the window by steps, never beyond the free area, and a click lands on the
-#     zoomed card; the zoom is kept for the next start; Ctrl+0 gives the actual size back; "Fit
-#     table to window", chosen by keys, zooms the table into the maximised window, centred; a
-#     broken settings file starts the game at 100 %, at its place, and not fitted.
+#     Ctrl+plus zooms the window by steps, never beyond the free area (at 200 % the window
+#     fills it and scrolls), and a click lands on the zoomed card; the zoom is kept for the
+#     next start; Ctrl+0 gives the actual size back; "Fit table to window", chosen by keys,
+#     zooms the table into the maximised window, centred; a broken settings file starts the
+#     game at 100 %, at its place, and not fitted.
 set -euo pipefail
 if [ $# -lt 2 ] || [ ! -x "$1" ]; then
   echo "usage: $0 PATH-OF-QUORVEL on-screen WIDTHxHEIGHT | zoom" >&2
@@ -89,13 +91,31 @@ menus_ready() {
 
 if [ "$mode" = on-screen ]; then
   note "screen $e2e_screen, free area ${area_w}x${area_h}+${area_x}+${area_y}"
-  for scale in QT_SCALE_FACTOR=1 QT_FONT_DPI=120 QT_SCALE_FACTOR=1.5 QT_SCALE_FACTOR=2; do
-    start_game env "$scale" "$game"
+  for scale in QT_SCALE_FACTOR=1 QT_FONT_DPI=120 QT_SCALE_FACTOR=1.5 Xft.dpi=144 QT_SCALE_FACTOR=2; do
+    # The desktop's Xft.dpi, which Qt reads from the root window's resources at start, scales
+    # by 1.5 too.
+    if [ "$scale" = Xft.dpi=144 ]; then
+      xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER "Xft.dpi:	144"
+      start_game "$game"
+    else
+      xprop -root -remove RESOURCE_MANAGER 2>/dev/null || true
+      start_game env "$scale" "$game"
+    fi
     poll 10 "the window inside the free area at $scale" inside "$win"
     note "$scale: $seen"
     if [ "$scale" = QT_SCALE_FACTOR=1 ]; then
       [ "$fx,$fy" = 233,154 ] || fail "at scale 1 the window left its designed place: $seen"
     fi
+    # No zoom key takes the frame out of the free area: the top step (up to 200 % the window
+    # scrolls), then the actual size or the largest zoom that fits.
+    xdotool key ctrl+plus ctrl+plus ctrl+plus ctrl+plus ctrl+plus
+    poll 10 "200 % at $scale" saved Zoom=200
+    poll 10 "the window inside the free area at 200 % at $scale" inside "$win"
+    note "$scale, 200 %: $seen"
+    xdotool key ctrl+0
+    poll 10 "the actual size at $scale" saved Zoom=100
+    poll 10 "the window inside the free area after Ctrl+0 at $scale" inside "$win"
+    note "$scale, Ctrl+0: $seen"
     if [ "$scale" = QT_SCALE_FACTOR=2 ]; then
       # F1 by its keycode on the PC keyboard Xvfb loads: xdotool's own look-up of the name in
       # newer keyboard data finds it on a level that needs Alt, and sends Alt+F1.
@@ -140,11 +160,19 @@ xdotool key ctrl+plus
 poll 10 "the window at 150 %" client_is 789x701
 poll 10 "the zoom of 150 % saved" saved Zoom=150
 poll 10 "the window inside the free area at 150 %" inside "$win"
-xdotool key ctrl+plus # 200 % would not fit
+# 200 % does not fit the free area: the table grows, the window fills the free area's height,
+# no further, and scrolls, with room for the scroll bar beside the table.
+xdotool key ctrl+plus
+poll 10 "the zoom of 200 % saved" saved Zoom=200
+poll 10 "the window as tall as the free area allows at 200 %" \
+  eval 'inside "$win" && ((fy + fh == area_y + area_h && w > 1052))'
+note "200 %, the window scrolling: $seen"
+xdotool key ctrl+plus # 250 % neither fits nor may scroll
 sleep 0.5
-client_is 789x701 || fail "Ctrl+plus took the window beyond the free area: $seen"
-saved Zoom=150 || fail "$seen"
-note "150 %, and no further: $seen"
+saved Zoom=200 || fail "Ctrl+plus went beyond 200 %: $seen"
+inside "$win" || fail "Ctrl+plus took the window beyond the free area: $seen"
+xdotool key ctrl+minus
+poll 10 "the window at 150 % again" client_is 789x701
 close_game
 
 start_game "$game"

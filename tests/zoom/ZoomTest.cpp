@@ -20,8 +20,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "OffscreenScreens.h"
 #include "ScratchConfig.h"
@@ -35,6 +37,23 @@ namespace {
 
 const Hand player{{{4, 7}, {0, 10}, {1, 3}, {6, 8}, {7, 1}}};
 const Hand rival{{{5, 4}, {3, 9}, {2, 1}, {7, 6}, {2, 5}}};
+
+// Counts the paints of a widget while it lives.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, int& paints) : paints_(paints) {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        paints_ += event->type() == QEvent::Paint ? 1 : 0;
+        return false;
+    }
+
+private:
+    int& paints_;
+};
 
 // The designed client area, which the zoom scales.
 constexpr QSize designed(526, 467);
@@ -274,8 +293,8 @@ TEST_F(ZoomTest, TheScoreLineGrowsWithTheTable) {
 }
 
 // With "Fit table to window" on, the table takes the largest zoom that fits the window, centred,
-// maximised or resized to any size, with no scroll bars; off again, it goes back to its step at
-// the top-left corner, and the maximised window keeps its size.
+// maximised or resized to any size, with no scroll bars; off again, it goes back to its step,
+// and the maximised window keeps its size, the table centred in it.
 TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     Open(player, rival);
     ChooseZoomItem(QStringLiteral("Fit table to window"));
@@ -320,7 +339,11 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_FALSE(form->FitToWindow());
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
     EXPECT_EQ(Percent(), 100);
-    EXPECT_EQ(RivalImage(0)->Handle()->geometry(), QRect(72, 56, 73, 105));
+    const QSize maximised = form->Handle()->size();
+    EXPECT_EQ(
+        RivalImage(0)->Handle()->geometry(),
+        QRect((maximised.width() - 526) / 2 + 72, (maximised.height() - 467) / 2 + 56, 73, 105))
+        << "the table centred in the larger window";
     EXPECT_GT(form->Handle()->width(), 2000) << "still maximised";
 
     // A zoom step chosen while fitting ends the fitting: the step below the fitted zoom.
@@ -331,47 +354,332 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
 }
 
-// On a screen too small for a zoom, the window opens at the largest zoom that fits it, wholly on
-// the screen, and the zoom keys never take it beyond; a window placed partly off its screen opens
-// moved just enough to be on it, its zoom as it was.
-TEST_F(ZoomTest, TheWindowOpensOnItsScreenAndNeverOutgrowsIt) {
-    QScreen* laptop = ScreenNamed("Laptop");
-    const QRect area = laptop->availableGeometry();
+// Fitting and the zoom steps together: a step ends the fitting, Ctrl+plus and Ctrl+minus go to the
+// steps around the fitted scale, Ctrl+0 to the actual size, and the window then takes the size
+// of the table at that step, or, maximised, shows it centred; turning fitting off does the same.
+TEST_F(ZoomTest, AZoomStepEndsFittingAndShowsTheTableWhole) {
+    Open(player, rival);
     const struct {
         const char* name;
-        QPoint at;
-        double zoom;
-        double expected;
+        QSize window; // empty: maximised
+        Qt::Key key;  // none: "Fit table to window" chosen again
+        int percent;
     } cases[] = {
-        {"at its place, 250 %", area.topLeft() + QPoint(233, 154), 2.5, 1.45},
-        {"at its place, 100 %", area.topLeft() + QPoint(233, 154), 1.0, 1.0},
-        {"half off the right and bottom edges", area.topLeft() + QPoint(1000, 500), 1.0, 1.0},
+        {"Ctrl+minus, maximised", {}, Qt::Key_Minus, 300},
+        {"Ctrl+minus, a tall window", {700, 900}, Qt::Key_Minus, 125},
+        {"Ctrl+plus, a tall window", {700, 900}, Qt::Key_Plus, 150},
+        {"Ctrl+plus, a small window", {300, 250}, Qt::Key_Plus, 100},
+        {"Ctrl+0 at the actual size", {526, 467}, Qt::Key_0, 100},
+        {"Ctrl+0, a large window", {1200, 1000}, Qt::Key_0, 100},
+        {"fitting off, a tall window", {700, 900}, Qt::Key_unknown, 100},
+        {"fitting off, maximised", {}, Qt::Key_unknown, 100},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
+        Press(Qt::Key_0, Qt::ControlModifier);
+        ChooseZoomItem(QStringLiteral("Fit table to window"));
+        ASSERT_TRUE(form->FitToWindow());
+        if (c.window.isEmpty()) {
+            form->Handle()->showMaximized();
+            ASSERT_TRUE(QTest::qWaitFor([&] { return form->Handle()->width() > 2000; }));
+        } else {
+            form->Handle()->resize(c.window);
+        }
+        QApplication::processEvents();
+        if (c.key == Qt::Key_unknown) {
+            ChooseZoomItem(QStringLiteral("Fit table to window"));
+        } else {
+            Press(c.key, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        EXPECT_FALSE(form->FitToWindow());
+        EXPECT_EQ(Percent(), c.percent);
+        const double zoom = c.percent / 100.0;
+        const QSize table = designed * zoom;
+        const QSize window = form->Handle()->size();
+        if (c.window.isEmpty()) {
+            EXPECT_GT(window.width(), 2000) << "still maximised";
+        } else {
+            EXPECT_EQ(window, table) << "the window at the table's size";
+        }
+        const QPoint origin((window.width() - table.width()) / 2,
+                            (window.height() - table.height()) / 2);
+        EXPECT_EQ(RivalImage(0)->Handle()->pos(),
+                  origin + QPoint(std::lround(72 * zoom), std::lround(56 * zoom)));
+        if (c.window.isEmpty()) {
+            form->Handle()->showNormal();
+            QApplication::processEvents();
+        }
+    }
+}
+
+// The box of a face's number: the pixels that differ from its corner's colour, in pixels of
+// the picture, its right and bottom edges exclusive.
+QRectF InkOf(const QImage& face) {
+    const QRgb ground = face.pixel(face.width() / 2, 1);
+    int left = face.width();
+    int top = face.height();
+    int right = 0;
+    int bottom = 0;
+    for (int y = 0; y < face.height(); ++y) {
+        for (int x = 0; x < face.width(); ++x) {
+            const QRgb pixel = face.pixel(x, y);
+            if (std::max({std::abs(qRed(pixel) - qRed(ground)),
+                          std::abs(qGreen(pixel) - qGreen(ground)),
+                          std::abs(qBlue(pixel) - qBlue(ground))}) > 100) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    }
+    return right > left ? QRectF(QPointF(left, top), QPointF(right, bottom)) : QRectF();
+}
+
+// Below a scale of 1 (fitted to a window smaller than the designed one) every face is drawn at
+// the scale shown: its number stands where the layout scaled down places it, within a pixel and
+// a half, and wholly inside its card. Each card is painted once on each change of the scale.
+TEST_F(ZoomTest, FacesBelowTheActualSizeAreDrawnAtTheScaleShown) {
+    Open(player, rival);
+    const auto face = [this](int slot) {
+        return PlayerImage(slot)->Handle()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    // Slot 2 holds a black 10, the widest number, slot 3 a blue 3.
+    const QRectF designedTen = InkOf(face(1));
+    const QRectF designedThree = InkOf(face(2));
+    ASSERT_FALSE(designedTen.isEmpty());
+    ASSERT_FALSE(designedThree.isEmpty());
+    ChooseZoomItem(QStringLiteral("Fit table to window"));
+    for (const QSize window :
+         {QSize(458, 406), QSize(400, 360), QSize(300, 250), QSize(200, 180)}) {
+        const double scale = std::min(static_cast<double>(window.width()) / designed.width(),
+                                      static_cast<double>(window.height()) / designed.height());
+        SCOPED_TRACE(scale);
+        int paints = 0;
+        PaintCounter counter(PlayerImage(1)->Handle(), paints);
+        form->Handle()->resize(window);
+        // Every repaint asked for is done: the posted requests, and any that painting posts.
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        ASSERT_NEAR(form->Zoom(), scale, 1e-9);
+        EXPECT_EQ(paints, 1) << "painted once for the new scale";
+        for (const auto& [slot, reference] :
+             {std::pair{1, designedTen}, std::pair{2, designedThree}}) {
+            SCOPED_TRACE(slot);
+            const QImage shown = face(slot);
+            const QRectF ink = InkOf(shown);
+            const QRectF expected(reference.topLeft() * scale, reference.bottomRight() * scale);
+            EXPECT_NEAR(ink.left(), expected.left(), 1.5);
+            EXPECT_NEAR(ink.top(), expected.top(), 1.5);
+            EXPECT_NEAR(ink.right(), expected.right(), 1.5);
+            EXPECT_NEAR(ink.bottom(), expected.bottom(), 1.5);
+            EXPECT_TRUE(QRectF(QPointF(1, 1), QSizeF(shown.size()) - QSizeF(1, 1)).contains(ink))
+                << "the number inside its card";
+        }
+    }
+    for (const auto& [key, percent] : {std::pair{Qt::Key_Plus, 100}, std::pair{Qt::Key_Plus, 125},
+                                       std::pair{Qt::Key_Minus, 100}}) {
+        SCOPED_TRACE(percent);
+        int paints = 0;
+        PaintCounter counter(PlayerImage(1)->Handle(), paints);
+        Press(key, Qt::ControlModifier);
+        for (int round = 0; round < 4; ++round) {
+            QCoreApplication::sendPostedEvents();
+            QApplication::processEvents();
+        }
+        ASSERT_EQ(Percent(), percent);
+        EXPECT_EQ(paints, 1) << "painted once for the zoom step";
+    }
+}
+
+// The largest whole percent at which the window, with the frame it has, fits the free area.
+double LargestFitting(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QSize frame = window.frameGeometry().size() - window.size();
+    return std::floor(
+               std::min(static_cast<double>(area.width() - frame.width()) / designed.width(),
+                        static_cast<double>(area.height() - frame.height()) / designed.height()) *
+                   100.0 +
+               1e-6) /
+           100.0;
+}
+
+// On a screen too small for a zoom, the window opens at the largest zoom that fits it with the
+// frame it got, wholly on the screen (above the actual size, up to 200 %, the table keeps its
+// zoom and the window scrolls), and no zoom key ever takes its frame beyond; Ctrl+0 gives the
+// actual size or, where that does not fit, the largest zoom that does. A window placed
+// partly off its screen opens moved just enough to be on it, its zoom as it was.
+TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen) {
+    const struct {
+        const char* name;
+        const char* screen;
+        QPoint at; // from the free area's corner
+        double zoom;
+        double opens;     // 0: the zoom asked for, or the largest that fits where it does not
+        double tolerance; // on a scaled screen, a percent may go to the pixels' rounding
+    } cases[] = {
+        {"at its place, 250 %: 200 %, the window scrolling", "Laptop", {233, 154}, 2.5, 2.0, 0},
+        {"at its place, 100 %", "Laptop", {233, 154}, 1.0, 0, 0},
+        {"half off the right and bottom edges", "Laptop", {1000, 500}, 1.0, 0, 0},
+        {"a screen too small for 100 %", "Small", {233, 154}, 1.0, 0, 0},
+        {"a screen too small for 100 %, asked for 150 %", "Small", {0, 0}, 1.5, 1.5, 0},
+        {"a screen scaled by 1.5", "Scaled", {233, 154}, 1.0, 0, 0.011},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QScreen* screen = ScreenNamed(c.screen);
+        const QRect area = screen->availableGeometry();
         form.reset(new TForm2(Application));
         QueueDeal(random, player, rival);
-        form->Handle()->move(c.at);
+        form->Handle()->move(area.topLeft() + c.at);
         form->SetZoom(c.zoom);
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
-        EXPECT_EQ(form->Zoom(), c.expected);
-        EXPECT_EQ(form->Handle()->screen(), laptop);
-        const QRect frame = form->Handle()->frameGeometry();
-        EXPECT_TRUE(area.contains(frame)) << "frame at " << frame.x() << "," << frame.y() << " "
-                                          << frame.width() << "x" << frame.height();
-        if (c.at == area.topLeft() + QPoint(233, 154) && c.zoom == 1.0) {
-            EXPECT_EQ(form->Handle()->pos(), c.at) << "a window that fits stays where it is";
+        QApplication::processEvents();
+        ASSERT_EQ(form->Handle()->screen(), screen);
+        const double largest = LargestFitting(*form->Handle());
+        const auto inside = [&](const char* when) {
+            const QRect frame = form->Handle()->frameGeometry();
+            EXPECT_TRUE(area.contains(frame))
+                << when << ": frame " << frame.width() << "x" << frame.height() << "+" << frame.x()
+                << "+" << frame.y() << " in " << area.width() << "x" << area.height() << "+"
+                << area.x() << "+" << area.y();
+        };
+        EXPECT_NEAR(form->Zoom(), c.opens != 0 ? c.opens : std::min(c.zoom, largest),
+                    c.tolerance + 1e-9);
+        inside("opened");
+        if (c.at == QPoint(233, 154) && QLatin1String(c.screen) == QLatin1String("Laptop") &&
+            c.zoom <= largest) {
+            EXPECT_EQ(form->Handle()->pos(), area.topLeft() + c.at)
+                << "a window that fits stays where it is";
         }
         ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        Press(Qt::Key_Plus, Qt::ControlModifier);
-        EXPECT_LE(form->Zoom(), form->LargestZoom());
-        EXPECT_LT(form->Zoom(), 2.0);
+        Press(Qt::Key_0, Qt::ControlModifier);
         QApplication::processEvents();
-        EXPECT_TRUE(area.contains(form->Handle()->frameGeometry()));
+        EXPECT_NEAR(form->Zoom(), std::min(1.0, largest), c.tolerance + 1e-9) << "Ctrl+0";
+        inside("Ctrl+0");
+        for (const auto& [key, name] :
+             {std::pair{Qt::Key_Plus, "Ctrl++"}, std::pair{Qt::Key_Plus, "Ctrl++ again"},
+              std::pair{Qt::Key_Plus, "Ctrl++ a third time"},
+              std::pair{Qt::Key_Plus, "Ctrl++ a fourth time"}, std::pair{Qt::Key_Minus, "Ctrl+-"},
+              std::pair{Qt::Key_0, "Ctrl+0 at the end"}}) {
+            Press(key, Qt::ControlModifier);
+            QApplication::processEvents();
+            inside(name);
+        }
     }
+}
+
+// On a laptop's screen, at scale 1 and at 1.5, Ctrl+plus takes the table to 200 % though the
+// window cannot grow so far: the window fills the free area and scrolls, and as a game is played
+// by keys alone it shows the card just lifted and OK, the rival's answer and the centre's word.
+TEST_F(ZoomTest, AtTwiceTheSizeTheWindowScrollsToWhatPlayNeeds) {
+    // Every rival card has its own colour, so the rival plays one card a round, the first it
+    // holds; the player wins three rounds to one.
+    const Hand winner{{{1, 5}, {1, 3}, {2, 10}, {3, 1}, {4, 9}}};
+    const Hand loser{{{5, 4}, {6, 3}, {7, 2}, {0, 9}, {2, 7}}};
+    for (const char* name : {"Laptop", "Scaled"}) {
+        SCOPED_TRACE(name);
+        QScreen* screen = ScreenNamed(name);
+        const QRect area = screen->availableGeometry();
+        form.reset(new TForm2(Application));
+        QueueDeal(random, winner, loser);
+        form->Handle()->move(area.topLeft() + QPoint(40, 40));
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(Window()));
+        for (int i = 0; i < 5; ++i) {
+            Press(Qt::Key_Plus, Qt::ControlModifier);
+        }
+        QApplication::processEvents();
+        ASSERT_EQ(Percent(), 200);
+        EXPECT_TRUE(area.contains(form->Handle()->frameGeometry()));
+        const auto* window = static_cast<QScrollArea*>(form->Handle());
+        EXPECT_TRUE(window->verticalScrollBar()->isVisible());
+        EXPECT_EQ(PlayerImage(0)->Handle()->size(), QSize(146, 210)) << "the table at 200 %";
+
+        const auto inView = [&](const TControl* control, const char* what) {
+            QApplication::processEvents();
+            const QRect view(-form->ClientArea()->pos(), window->viewport()->size());
+            const QRect shown = control->Handle()->geometry();
+            EXPECT_TRUE(view.contains(shown))
+                << what << " at " << shown.y() << ".." << shown.bottom() << ", the view "
+                << view.y() << ".." << view.bottom();
+        };
+        const auto lift = [&](Qt::Key key, int slot) {
+            Press(key);
+            ASSERT_TRUE(Player().Card[slot]->Selected);
+            inView(PlayerImage(slot), "the card lifted");
+            inView(form->btnOK, "OK");
+        };
+        const auto answer = [&](int rivalSlot) {
+            Press(Qt::Key_Space);
+            ASSERT_EQ(Phase(), phResult);
+            inView(RivalImage(rivalSlot), "the rival's answer");
+            const QRect view(-form->ClientArea()->pos(), window->viewport()->size());
+            EXPECT_GE(view.intersected(form->CenterLabel->Handle()->geometry()).height(),
+                      form->CenterLabel->Handle()->height() / 2)
+                << "the centre's word";
+            Press(Qt::Key_Space);
+        };
+        // Scrolled to the bottom first, as a player looking at OK leaves it.
+        const_cast<QScrollArea*>(window)->verticalScrollBar()->setValue(
+            window->verticalScrollBar()->maximum());
+        lift(Qt::Key_C, 2);
+        answer(0);
+        lift(Qt::Key_V, 3);
+        answer(1);
+        window->verticalScrollBar()->setValue(0);
+        lift(Qt::Key_Z, 0);
+        lift(Qt::Key_J, 1);
+        answer(2);
+        lift(Qt::Key_B, 4);
+        Press(Qt::Key_Space);
+        ASSERT_EQ(Phase(), phResult);
+        inView(RivalImage(3), "the rival's last answer");
+        Press(Qt::Key_Space);
+        ASSERT_EQ(Phase(), phGameSet);
+        EXPECT_EQ(Player().Wins, 1) << "the player won the game";
+        inView(form->CenterLabel, "the centre's word on the game");
+    }
+}
+
+// At the top step Zoom in is greyed, and neither it nor its keys change anything; below it the
+// item is there to choose.
+TEST_F(ZoomTest, ZoomInIsGreyedAtTheTopStep) {
+    Open(player, rival);
+    Press(Qt::Key_Z);
+    const std::string table = State();
+    const auto zoomIn = [this]() -> QAction* {
+        for (QAction* item : Menu()->actions()) {
+            if (item->menu() != nullptr && item->text() == QLatin1String("Zoom")) {
+                return item->menu()->actions().front();
+            }
+        }
+        return nullptr;
+    };
+    const auto greyed = [&] {
+        Press(Qt::Key_Menu);
+        EXPECT_TRUE(Menu()->isVisible());
+        const bool off = zoomIn() != nullptr && !zoomIn()->isEnabled();
+        Press(Qt::Key_Escape);
+        EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activePopupWidget() == nullptr; }));
+        return off;
+    };
+    for (int percent : {125, 150, 200, 250}) {
+        EXPECT_FALSE(greyed()) << "below " << percent;
+        Press(Qt::Key_Plus, Qt::ControlModifier);
+        EXPECT_EQ(Percent(), percent);
+    }
+    EXPECT_FALSE(greyed());
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    ASSERT_EQ(Percent(), 300);
+    EXPECT_TRUE(greyed());
+    Press(Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(Percent(), 300);
+    EXPECT_EQ(State(), table);
 }
 
 } // namespace
