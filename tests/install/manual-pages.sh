@@ -33,7 +33,7 @@ for lang in $languages; do
         man --warnings -E UTF-8 -l -Tutf8 -Z man6/quorvel.6 2>&1 >/dev/null) ||
         fail "the $lang manual page does not render: $warnings"
     if [[ $lang == ja* || $lang == ko* || $lang == zh* ]]; then
-        warnings=$(echo "$warnings" | grep -v -E "warning \[.*\]: (can't break|cannot adjust) line" || true)
+        warnings=$(echo "$warnings" | grep -v -E "warning \[.*\]: (can't break|cannot break|cannot adjust) line" || true)
     fi
     [ -z "$warnings" ] || fail "the $lang manual page renders with warnings: $warnings"
 done
