@@ -33,7 +33,7 @@
     <message>
         <source>translator-credits</source>
         <extracomment>Not a text to translate word for word: the names of this language&apos;s translators, which About shows under the copyright, such as &quot;Translated by Jane Doe&quot; in your language (a line each, an e-mail or web address after a name if you wish). Left untranslated, About shows no such line.</extracomment>
-        <translation type="unfinished">Esborrany de traducció dels desenvolupadors del Quorvel, pendent de revisió per part d'un parlant nadiu</translation>
+        <translation type="unfinished">Esborrany de traducció dels desenvolupadors del Quorvel, pendent de revisió per part d&apos;un parlant nadiu</translation>
     </message>
     <message>
         <source>Copyright %1 %2</source>
@@ -170,7 +170,7 @@ Report bugs at %1
         <extracomment>The answer to quorvel --help. Keep the options and the program&apos;s name as they are, and the descriptions lined up in their column; %1 is the address where bugs are reported. Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and indent a description&apos;s second line to its column.</extracomment>
         <translation type="unfinished">Ús: quorvel [OPCIÓ]...
 Juga a un joc de cartes de colors i números contra un rival controlat per
-l'ordinador.
+l&apos;ordinador.
 
   -h, --help             mostra aquesta ajuda i surt
   -v, --version          mostra la versió i surt
