@@ -11,7 +11,9 @@
 # it ends with it, and it ends with this script, by SIGKILL too. INT, TERM or HUP end the run
 # within seconds, with the scratch folder removed and the status of the signal (130 for a
 # Ctrl-C), not as a failed test; the clean-up ignores further signals. A killed run leaves at
-# most the empty scratch folder.
+# most the empty scratch folder: every temporary file of the run is kept in it, on a tmpfs of
+# the namespace's. The root has a /dev of its own and a read-only /sys, so that a package test
+# cannot write the machine's.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
     scratch=$(mktemp -d)
@@ -50,6 +52,7 @@ if [ "${1:-}" != --inside ]; then
     exit "$status"
 fi
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../scripts/root-dev.sh"
 scratch=$2
 source_dir=$3
 deb=$4
@@ -72,20 +75,25 @@ trap 'halt 143' TERM
 trap 'halt 129' HUP
 
 mount -t tmpfs -o size=2g tmpfs "$scratch"
-mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
+mkdir "$scratch/upper" "$scratch/work" "$scratch/root" "$scratch/tmp"
 root=$scratch/root
 mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
 mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount --rbind /sys "$root/sys"
+make_dev "$root/dev"
+mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
 for empty in tmp run; do
     mount -t tmpfs tmpfs "$root/$empty"
 done
+# autopkgtest keeps its FIFO and scratch files in TMPDIR, and leaves them there when a signal ends
+# it: so TMPDIR is the scratch folder's, and goes with the namespace. The tests in the root are
+# given the same TMPDIR, which the root therefore has at the same place.
+mkdir -p "$root$scratch/tmp"
+mount --bind "$scratch/tmp" "$root$scratch/tmp"
 rm -rf "$out"
 # In the background, so that a signal acts at once; with INT as from a terminal, which a
-# background job would ignore. The temporary and runtime folders the suite gives its tests are
-# not there in the throwaway root, which has a /tmp of its own.
-env --default-signal=INT,QUIT -u TMPDIR -u XDG_RUNTIME_DIR autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
+# background job would ignore. The runtime folder the suite gives its tests is not there in the
+# throwaway root.
+env --default-signal=INT,QUIT -u XDG_RUNTIME_DIR TMPDIR="$scratch/tmp" autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
 if ! wait "$!"; then
     fail "autopkgtest: $(tail -n 40 "$out.log")"
 fi
