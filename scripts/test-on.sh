@@ -41,6 +41,7 @@ me=${0##*/}
 script=$(cd "$(dirname "$0")" && pwd)/${0##*/}
 cd "$(dirname "$0")/.."
 project=$PWD
+source "$project/scripts/root-dev.sh"
 
 # A terminal that has hung up fails every write: that must not change how the run ends.
 note() { echo "$me: $*" >&2 || true; }
@@ -426,7 +427,6 @@ inside() {
   mount --bind "$root" "$root"
   mount -t proc proc "$root/proc"
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
-  source "$project/scripts/root-dev.sh"
   make_dev "$root/dev"
   mount -t tmpfs -o mode=0755 tmpfs "$root/run"
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
