@@ -346,15 +346,18 @@ check_cache() { # check_cache WHEN
     problem "$1, the cached tarball is damaged"
   fi
 }
-# autopkgtest.sh left nothing in TMPDIR; after a SIGKILL, at most its empty scratch folder.
+# autopkgtest.sh left nothing in TMPDIR, and beside its output at most its scratch folder, empty,
+# after a SIGKILL.
 check_scratch_folders() { # check_scratch_folders WHEN [killed]
-  local entries
-  if [ -n "${2:-}" ]; then
-    entries=$(find "$scratch/tmp" -mindepth 1 ! -empty)
-  else
-    entries=$(ls -A "$scratch/tmp")
-  fi
+  local entries left
+  entries=$(ls -A "$scratch/tmp")
   [ -z "$entries" ] || problem "$1, TMPDIR holds $entries"
+  if [ -n "${2:-}" ]; then
+    left=$(find "$scratch" -maxdepth 1 -name 'out.scratch.*' ! -empty)
+  else
+    left=$(find "$scratch" -maxdepth 1 -name 'out.scratch.*')
+  fi
+  [ -z "$left" ] || problem "$1, the run left $left"
 }
 
 # The run after a killed or interrupted one starts clean, removes LEFT (by default the folder
