@@ -620,10 +620,11 @@ full_disk() { # full_disk debootstrap|packing|unpacking|tests
 # A root left by an older version of the script, which mounted into the machine's own namespace,
 # is removed in one run, with nothing outside it unmounted. LAYOUT "pty": the machine's /dev
 # bound in, a pty instance over it (which reached the machine's /dev/pts as well, on a shared /),
-# /proc, a tmpfs, and a process still running in it. "peers": the root bound onto itself, the
-# machine's /sys bound in with all its mounts, and /proc; as / is shared, each mount in the root
-# was made a second time in the folder under it, hidden by the root's own, and each copy of /sys
-# is a peer of the machine's, so that an unmount of it would reach the machine's cgroups.
+# /proc, a tmpfs, and a process still running in it. "peers": /proc, then the root bound onto
+# itself, which hides that /proc, and the machine's /sys bound in with all its mounts; as / is
+# shared, each mount of /sys was made a second time in the folder under the root's bind, hidden
+# too, and each copy of /sys is a peer of the machine's, so that an unmount of one would reach
+# the machine's cgroups.
 older_leftovers() { # older_leftovers pty|peers
   warm_cache
   local old=$cache/root-$release.OLDRUN ended=0
@@ -638,9 +639,9 @@ older_leftovers() { # older_leftovers pty|peers
     disown
     ended=1
   else
+    mount -t proc proc "$old/proc"
     mount --bind "$old" "$old"
     mount --rbind /sys "$old/sys"
-    mount -t proc proc "$old/proc"
   fi
   local mounted
   mounted=$(findmnt -rn -o TARGET | grep -c -x -e "$old" -e "$old/.*")
