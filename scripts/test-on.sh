@@ -452,7 +452,14 @@ inside() {
     echo "== $(date +%T) the Debian package, with its tests"
     export DEBIAN_FRONTEND=noninteractive
     apt-get build-dep -y -qq ./ >/dev/null
-    dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || { tail -n 60 /tmp/package.log; exit 1; }
+    # The first error of a parallel build lies far above its last lines: both are shown.
+    dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || {
+        echo "-- the first errors of the build:"
+        grep -n -m 20 -E "error|\*\*\*|FAIL" /tmp/package.log || true
+        echo "-- its last lines:"
+        tail -n 60 /tmp/package.log
+        exit 1
+    }
     grep -E "tests passed|tests failed" /tmp/package.log || true
     echo "== lintian"
     lintian --pedantic --fail-on error,warning ../quorvel_*.changes
