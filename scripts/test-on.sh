@@ -15,25 +15,36 @@
 #   process of the run ends with it. The namespace ends with this script, by SIGKILL too.
 # - The root's /dev is a small tmpfs of its own, with a few device nodes and a pty instance of
 #   its own: nothing of the machine's /dev is bound in, and nothing can delete a node of it.
-# - INT, TERM or HUP end the processes inside and the run within seconds; the clean-up that
-#   follows ignores further signals. The last line says how the run ended and what it removed,
-#   or what it left and how to remove that.
-# - One run at a time uses a cache folder: a second one stops at once, naming the lock.
+# - INT, TERM or HUP end the processes inside and the run within seconds, from the script's
+#   first line on; the clean-up that follows ignores further signals, and the status is the
+#   signal's (130, 143, 129), also when the terminal that hung up can no longer be written to.
+#   The last line says how the run ended and what it removed, or what it left and how to remove
+#   that.
+# - One run at a time uses a cache folder: a second one stops at once, naming the lock. One
+#   started while the processes of a killed run are still ending waits a moment for them.
 # - A killed run leaves its folder, CACHE/run-RELEASE.XXXXXX (the unpacked root, a half-made
 #   base), with nothing mounted in it and nothing running. The next run removes it, and says so;
 #   so it does with the roots of older versions of this script (CACHE/root-*, which may still
-#   have mounts: those are unmounted first, deepest first, and their processes ended), and never
-#   removes across a mount.
-# - The cached tarball is written under a temporary name, checked and then renamed, so that it
-#   is whole or absent; one found damaged is set aside as RELEASE.tar.bad and made anew. A disk
-#   that fills up is named as the cause.
+#   have mounts, some of them peers of the machine's own: each is made private and then
+#   unmounted, the deepest first, until none is left, and their processes ended), and never
+#   removes across a mount or unmounts anything outside such a root.
+# - The cached tarball is written under a temporary name, checked and then renamed, and its size
+#   and checksum are written beside it last (RELEASE.tar.sum); a tarball that does not match
+#   them, or has none, is set aside as RELEASE.tar.bad and made anew. A disk that fills up is
+#   named as the cause, wherever it does.
 set -euo pipefail
+# Until the handlers below are set, a signal ends the script at once: there is nothing to undo.
+trap 'exit 130' INT
+trap 'exit 143' TERM
+trap 'exit 129' HUP
 me=${0##*/}
 script=$(cd "$(dirname "$0")" && pwd)/${0##*/}
 cd "$(dirname "$0")/.."
 project=$PWD
+source "$project/scripts/root-dev.sh"
 
-note() { echo "$me: $*" >&2; }
+# A terminal that has hung up fails every write: that must not change how the run ends.
+note() { echo "$me: $*" >&2 || true; }
 
 # Reads the mount points at DIR and below it from this namespace's mount table, the deepest first
 # (a mount point sorts after its parent's), each once for every mount stacked there.
@@ -50,12 +61,29 @@ mounts_below() {
   done </proc/self/mountinfo | sort -r
 }
 
-# Unmounts everything at DIR and below it, lazily, the deepest first; prints how many.
+# Unmounts everything at DIR and below it, lazily, the deepest first; prints how many. Each mount
+# is made private first, with all below it: a root that an older version bound /sys into, on a
+# shared /, holds copies that are peers of the machine's /sys, and an unmount of one of them
+# would unmount the machine's own cgroups too. A mount hidden under another (what was mounted
+# in a root before it was bound onto itself, or what the shared / copied under that bind) shows
+# only once the one over it is gone, so this goes round until none is left. A mount point
+# reached through a symbolic link is left alone, as it may lead outside DIR.
 unmount_below() {
-  local point count=0
-  while IFS= read -r point; do
-    umount -l "$point" 2>/dev/null && count=$((count + 1))
-  done < <(mounts_below "$1")
+  local dir=$1 point count=0 round before points
+  for ((round = 0; round < 100; round++)); do
+    mapfile -t points < <(mounts_below "$dir")
+    [ "${#points[@]}" -gt 0 ] || break
+    for point in "${points[@]}"; do
+      [ "$(realpath -m -- "$point")" = "$point" ] || continue
+      mount --make-rprivate "$point" 2>/dev/null || true
+    done
+    before=$count
+    for point in "${points[@]}"; do
+      [ "$(realpath -m -- "$point")" = "$point" ] || continue
+      umount -l "$point" 2>/dev/null && count=$((count + 1))
+    done
+    [ "$count" -gt "$before" ] || break
+  done
   echo "$count"
 }
 
@@ -76,9 +104,13 @@ end_processes_in() {
   echo "$count"
 }
 
-# Removes DIR without crossing into a file system mounted below it; true when it is gone.
+# Removes DIR without crossing into a file system mounted below it; true when it is gone. In the
+# background ($busy while it runs), so that a signal acts at once on a large tree.
 remove_tree() {
-  rm -rf --one-file-system "$1" 2>/dev/null || true
+  rm -rf --one-file-system "$1" 2>/dev/null &
+  busy=$!
+  wait "$busy" || true
+  busy=""
   [ ! -e "$1" ]
 }
 
@@ -88,7 +120,8 @@ how_to_remove() {
   mounted=$(mounts_below "$dir" | wc -l)
   if [ "$mounted" -gt 0 ]; then
     echo "$dir, with $mounted mounts at or below it (see 'grep $dir /proc/self/mountinfo'):" \
-      "unmount them, the deepest first, then remove it with 'rm -rf --one-file-system $dir'"
+      "make each private and unmount it, the deepest first ('mount --make-rprivate POINT'," \
+      "then 'umount -l POINT'), then remove it with 'rm -rf --one-file-system $dir'"
   else
     echo "$dir: remove it with 'rm -rf --one-file-system $dir'"
   fi
@@ -97,20 +130,47 @@ how_to_remove() {
 # Roots, bases and partial tarballs of earlier runs that were killed, and those of older versions
 # of this script, which mounted into the machine's own namespace and may have left mounts and
 # processes behind. Called with the cache's lock held, so none of them is in use.
+# The one being removed is $clearing, for the last line should the removal not end.
 clear_leftovers() {
   local left ended unmounted
   for left in "$cache"/run-* "$cache"/root-* "$cache"/debootstrap-* "$cache"/*.tar.new; do
     [ -e "$left" ] || [ -L "$left" ] || continue
+    clearing=$left
     ended=$(end_processes_in "$left")
     unmounted=$(unmount_below "$left")
-    if remove_tree "$left"; then
-      note "removed $left, left by an earlier run" \
-        "(processes ended: $ended, mounts unmounted: $unmounted)"
-    else
-      note "cannot remove what an earlier run left: $(how_to_remove "$left")"
+    if ! remove_tree "$left"; then
+      note "cannot remove $left, left by an earlier run"
       exit 1
     fi
+    note "removed $left, left by an earlier run" \
+      "(processes ended: $ended, mounts unmounted: $unmounted)"
+    clearing=""
   done
+}
+
+# Takes the cache's lock, and writes this script's process id into it. A run holding it stops
+# this one at once; but where the run that took it has ended and the lock is still held, by its
+# processes as its namespace ends after a SIGKILL, this one waits for them a moment.
+take_lock() {
+  local holder waited
+  exec 9>>"$cache/lock"
+  for ((waited = 0; ; waited++)); do
+    flock -n 9 && break
+    holder=""
+    read -r holder _ 2>/dev/null <"$cache/lock" || true
+    if ! [[ $holder =~ ^[0-9]+$ ]] || ! ended "$holder"; then
+      note "another run is using $cache (it holds $cache/lock): wait for it to end," \
+        "or give this one a cache folder of its own in QUORVEL_ROOT_CACHE"
+      exit 1
+    fi
+    if [ "$waited" -ge 50 ]; then
+      note "the run that took $cache/lock (process $holder) has ended, but processes of it" \
+        "still hold the lock after 10 s: see 'fuser -v $cache/lock', and end them"
+      exit 1
+    fi
+    flock -w 0.2 9 && break
+  done
+  echo "$$" >"$cache/lock"
 }
 
 # True once the process PID has ended (a zombie not yet waited for counts as ended).
@@ -124,6 +184,9 @@ ended() {
 
 namespace="" # the process that holds the run's namespace (unshare), while it runs
 run=""       # the run's folder in the cache
+busy=""      # a removal running in the background
+clearing=""  # what an earlier run left, while it is being removed
+release=""
 interrupted=""
 
 # Asks the run inside to stop (its first process ends the others), and kills the namespace if it
@@ -149,6 +212,10 @@ finish() {
   local status=$?
   trap '' INT TERM HUP # the clean-up is not cut short, whatever comes
   trap - EXIT
+  if [ -n "$busy" ]; then
+    kill -TERM "$busy" 2>/dev/null || true
+    wait "$busy" 2>/dev/null || true
+  fi
   if [ -n "$namespace" ]; then
     ended "$namespace" || stop_namespace
     wait "$namespace" 2>/dev/null || true
@@ -161,16 +228,19 @@ finish() {
   elif [ "$status" -ne 0 ]; then
     outcome="failed"
   fi
-  if [ -n "$run" ] && [ -e "$run" ]; then
+  local name=${release:-$me}
+  if [ -n "$clearing" ] && [ -e "$clearing" ]; then
+    note "$name: $outcome; left $(how_to_remove "$clearing")${interrupted:+, or let the next run remove it}"
+  elif [ -n "$run" ] && [ -e "$run" ]; then
     # Nothing of the run is mounted here: its mounts lived in its namespace.
     unmount_below "$run" >/dev/null
     if remove_tree "$run"; then
-      [ -z "$outcome" ] || note "$release: $outcome; removed $run"
+      [ -z "$outcome" ] || note "$name: $outcome; removed $run"
     else
-      note "$release: ${outcome:-passed}; left $(how_to_remove "$run")"
+      note "$name: ${outcome:-passed}; left $(how_to_remove "$run")"
     fi
-  elif [ -n "$outcome" ]; then
-    note "$release: $outcome"
+  elif [ -n "$interrupted" ]; then
+    note "$name: $outcome"
   fi
   exit "$status"
 }
@@ -186,28 +256,23 @@ stop() { # stop SIGNAL
 }
 
 outside() {
-  release=${1:-}
-  case $release in
+  trap finish EXIT
+  trap 'stop INT' INT
+  trap 'stop TERM' TERM
+  trap 'stop HUP' HUP
+  case ${1:-} in
     bookworm | trixie | sid) ;;
     *) echo "usage: $0 bookworm|trixie|sid" >&2; exit 2 ;;
   esac
+  release=$1
   [ "$(id -u)" -eq 0 ] || { echo "$0: must run as root (debootstrap and chroot)" >&2; exit 2; }
   cache=${QUORVEL_ROOT_CACHE:-/var/cache/quorvel-roots}
   mkdir -p "$cache"
   cache=$(cd "$cache" && pwd -P) # as the mount table names it
   # Held by every process of the run, so that it is free only once all of them have ended.
-  exec 9>>"$cache/lock"
-  if ! flock -n 9; then
-    note "another run is using $cache (it holds $cache/lock): wait for it to end," \
-      "or give this one a cache folder of its own in QUORVEL_ROOT_CACHE"
-    exit 1
-  fi
+  take_lock
   clear_leftovers
   mkdir -p "$cache/apt-$release"
-  trap finish EXIT
-  trap 'stop INT' INT
-  trap 'stop TERM' TERM
-  trap 'stop HUP' HUP
   run=$(mktemp -d "$cache/run-$release.XXXXXX")
   chmod 0755 "$run" # apt downloads as its own user, which must reach the root's folders
 
@@ -251,11 +316,18 @@ step() {
   wait "$!"
 }
 
-# Explains why a step failed, from its log: a full disk by name, else the log's end.
+# The space left on the disk holding the cache, in MB.
+free_mb() { df -B1M --output=avail "$cache" | tail -n 1 | tr -d ' '; }
+
+# Explains why a step failed, from its log and the disk: a full disk by name, else the log's
+# end. A step that fills the disk may say so in any words, or none (tar "Wrote only 8192 of
+# 10240 bytes", debootstrap "Tried to extract package, but file already exists"): what is left
+# on the disk tells.
 explain() { # explain WHAT LOG
-  if grep -q 'No space left on device' "$2" 2>/dev/null; then
-    note "$1 failed: the disk holding $cache is full" \
-      "($(df -h --output=avail "$cache" | tail -n 1 | tr -d ' ') free)"
+  local free
+  free=$(free_mb)
+  if [ "$free" -lt 64 ] || grep -q 'No space left on device' "$2" 2>/dev/null; then
+    note "$1 failed: the disk holding $cache is full ($free MB free)"
   else
     note "$1 failed:"
     tail -n 20 "$2" >&2
@@ -288,38 +360,41 @@ make_root_tarball() {
     explain "packing the $release root" "$logs/tar.log"
     return 1
   fi
+  local sum
+  step sha256sum "$new" >"$logs/checksum"
+  read -r sum _ <"$logs/checksum"
+  if ! echo "$(stat -c %s "$new") $sum" >"$new.sum" 2>"$logs/record.log"; then
+    explain "recording the $release root's size and checksum" "$logs/record.log"
+    return 1
+  fi
+  # The record last: a tarball without it, should the run end in between, is made anew.
+  rm -f "$record"
   mv "$new" "$tarball"
+  mv "$new.sum" "$record"
   unmount_below "$base" >/dev/null
   remove_tree "$base" || true # else removed with the run's folder
 }
 
-# A /dev of the root's own: the few nodes programs open by name, a pty instance of its own with
-# ptmx as its link, and shared memory.
-make_dev() {
-  local dev=$1 node
-  mount -t tmpfs -o mode=0755,nosuid,size=1m tmpfs "$dev"
-  for node in null:1:3 zero:1:5 full:1:7 random:1:8 urandom:1:9 tty:5:0; do
-    IFS=: read -r name major minor <<<"$node"
-    mknod -m 0666 "$dev/$name" c "$major" "$minor"
-  done
-  mkdir "$dev/pts" "$dev/shm"
-  mount -t devpts -o newinstance,ptmxmode=0666,mode=0620,gid=5 devpts "$dev/pts"
-  ln -s pts/ptmx "$dev/ptmx"
-  mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$dev/shm"
-  ln -s /proc/self/fd "$dev/fd"
-  ln -s /proc/self/fd/0 "$dev/stdin"
-  ln -s /proc/self/fd/1 "$dev/stdout"
-  ln -s /proc/self/fd/2 "$dev/stderr"
+# The cached tarball as a run wrote it: its size and checksum, kept beside it, match. tar -t
+# alone accepts a tarball cut at the end of a member.
+tarball_matches() {
+  local size sum actual
+  read -r size sum 2>/dev/null <"$record" || return 1
+  [ "$(stat -c %s "$tarball")" = "$size" ] || return 1
+  step sha256sum "$tarball" >"$logs/checksum" || return 1
+  read -r actual _ <"$logs/checksum"
+  [ "$actual" = "$sum" ]
 }
 
 inside() {
+  trap 'halt INT' INT
+  trap 'halt TERM' TERM
+  trap 'halt HUP' HUP
   release=$1
   run=$2
   cache=$(dirname "$run")
   tarball=$cache/$release.tar
-  trap 'halt INT' INT
-  trap 'halt TERM' TERM
-  trap 'halt HUP' HUP
+  record=$tarball.sum
   # The logs in memory, so that they still take the error when the disk is full.
   logs=$run/logs
   mkdir "$logs"
@@ -331,9 +406,12 @@ inside() {
   mirror=$(apt-get indextargets --format '$(REPO_URI)' 'Created-By: Packages' 2>/dev/null |
     grep -v -- '-security/' | grep '/debian/$' | head -n 1 || true)
   mirror=${mirror:-http://deb.debian.org/debian/}
-  if [ -f "$tarball" ] && ! step tar -tf "$tarball" >/dev/null 2>"$logs/tar.log"; then
+  if [ -f "$tarball" ] && ! tarball_matches; then
+    local why="its size or checksum differs from those written with it"
+    [ -f "$record" ] || why="without its size and checksum, $record, written last"
+    rm -f "$record"
     mv -f "$tarball" "$tarball.bad"
-    note "the cached $tarball is damaged ($(head -n 1 "$logs/tar.log")):" \
+    note "the cached $tarball is damaged or unfinished ($why):" \
       "set aside as $tarball.bad; making a new one"
   fi
   [ -f "$tarball" ] || make_root_tarball
@@ -357,10 +435,13 @@ inside() {
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
   # The tree as a fresh clone has it: what is committed and what is new but not ignored.
-  step scripts/clean-copy.sh "$project" "$root/src/quorvel"
-  git -C "$root/src/quorvel" init -q && git -C "$root/src/quorvel" add -A &&
-    git -C "$root/src/quorvel" -c user.name=test -c user.email=test@localhost \
-      commit -q -m "tree under test"
+  if ! step scripts/clean-copy.sh "$project" "$root/src/quorvel" >"$logs/copy.log" 2>&1 ||
+    ! { git -C "$root/src/quorvel" init -q && git -C "$root/src/quorvel" add -A &&
+      git -C "$root/src/quorvel" -c user.name=test -c user.email=test@localhost \
+        commit -q -m "tree under test"; } >>"$logs/copy.log" 2>&1; then
+    explain "copying the tree into the root" "$logs/copy.log"
+    exit 1
+  fi
 
   echo "Testing on $release"
   local start=$SECONDS status=0
@@ -371,14 +452,21 @@ inside() {
     echo "== $(date +%T) the Debian package, with its tests"
     export DEBIAN_FRONTEND=noninteractive
     apt-get build-dep -y -qq ./ >/dev/null
-    dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || { tail -n 60 /tmp/package.log; exit 1; }
+    # The first error of a parallel build lies far above its last lines: both are shown.
+    dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || {
+        echo "-- the first errors of the build:"
+        grep -n -m 20 -E "error|\*\*\*|FAIL" /tmp/package.log || true
+        echo "-- its last lines:"
+        tail -n 60 /tmp/package.log
+        exit 1
+    }
     grep -E "tests passed|tests failed" /tmp/package.log || true
     echo "== lintian"
     lintian --pedantic --fail-on error,warning ../quorvel_*.changes
   ' || status=$?
   if [ "$status" -ne 0 ]; then
     local free
-    free=$(df -B1M --output=avail "$cache" | tail -n 1 | tr -d ' ')
+    free=$(free_mb)
     [ "$free" -ge 64 ] || note "the disk holding $cache is full ($free MB free)"
     echo "$release: failed after $((SECONDS - start)) s"
     exit "$status"

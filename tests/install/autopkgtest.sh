@@ -10,11 +10,15 @@
 # What the namespace mounts never reaches the machine and goes with it; every process started in
 # it ends with it, and it ends with this script, by SIGKILL too. INT, TERM or HUP end the run
 # within seconds, with the scratch folder removed and the status of the signal (130 for a
-# Ctrl-C), not as a failed test; the clean-up ignores further signals. A killed run leaves at
-# most the empty scratch folder.
+# Ctrl-C), not as a failed test; the clean-up ignores further signals. The namespace has a /tmp
+# of its own, a folder of the scratch folder's tmpfs, so that every temporary file of the run
+# (autopkgtest's FIFO and copies among them, which it leaves when a signal ends it) goes with
+# the namespace: SOURCE, DEB and OUT therefore lie outside /tmp, and the scratch folder is made
+# beside OUT, as OUT.scratch.XXXXXX. A killed run leaves at most that folder, empty. The root has
+# a /dev of its own and a read-only /sys, so that a package test cannot write the machine's.
 set -euo pipefail
 if [ "${1:-}" != --inside ]; then
-    scratch=$(mktemp -d)
+    scratch=""
     namespace=""
     finish() {
         local status=$? init="" waited
@@ -32,13 +36,22 @@ if [ "${1:-}" != --inside ]; then
             kill -KILL "$namespace" 2>/dev/null || true
             wait "$namespace" 2>/dev/null || true
         fi
-        rmdir "$scratch" || true # what was mounted on it stayed in the namespace
+        [ -z "$scratch" ] || rmdir "$scratch" || true # what was mounted on it stayed in the namespace
         exit "$status"
     }
     trap finish EXIT
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
+    for given in "$@"; do
+        case $(realpath -m -- "$given") in
+        /tmp | /tmp/*)
+            echo "autopkgtest.sh: $given lies in /tmp, which the run replaces with its own" >&2
+            exit 2
+            ;;
+        esac
+    done
+    scratch=$(mktemp -d "$(realpath -m -- "$3").scratch.XXXXXX")
     # A background job would ignore INT; the run inside takes it as a terminal gives it.
     env --default-signal=INT,QUIT setpriv --pdeathsig KILL \
         unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
@@ -50,6 +63,7 @@ if [ "${1:-}" != --inside ]; then
     exit "$status"
 fi
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../../scripts/root-dev.sh"
 scratch=$2
 source_dir=$3
 deb=$4
@@ -72,20 +86,22 @@ trap 'halt 143' TERM
 trap 'halt 129' HUP
 
 mount -t tmpfs -o size=2g tmpfs "$scratch"
-mkdir "$scratch/upper" "$scratch/work" "$scratch/root"
+mkdir "$scratch/upper" "$scratch/work" "$scratch/root" "$scratch/tmp"
 root=$scratch/root
 mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
 mount -t proc proc "$root/proc"
-mount --rbind /dev "$root/dev"
-mount --rbind /sys "$root/sys"
+make_dev "$root/dev"
+mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
 for empty in tmp run; do
     mount -t tmpfs tmpfs "$root/$empty"
 done
 rm -rf "$out"
+chmod 1777 "$scratch/tmp"
+mount --bind "$scratch/tmp" /tmp
 # In the background, so that a signal acts at once; with INT as from a terminal, which a
-# background job would ignore. The temporary and runtime folders the suite gives its tests are
-# not there in the throwaway root, which has a /tmp of its own.
-env --default-signal=INT,QUIT -u TMPDIR -u XDG_RUNTIME_DIR autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
+# background job would ignore. TMPDIR is /tmp, which autopkgtest passes on to the tests in the
+# root, where /tmp is the root's own; the runtime folder the suite gives its tests is not there.
+env --default-signal=INT,QUIT -u XDG_RUNTIME_DIR TMPDIR=/tmp autopkgtest --output-dir "$out" "$deb" "$source_dir" -- chroot "$root" >"$out.log" 2>&1 &
 if ! wait "$!"; then
     fail "autopkgtest: $(tail -n 40 "$out.log")"
 fi
