@@ -3,7 +3,13 @@
 # SPDX-License-Identifier: MIT
 # Installs the Debian packages that are missing, and only those: install-deps.sh play for what
 # building and playing the game need, install-deps.sh (or all) for testing and measuring too.
+# install-deps.sh --list [play|all] prints the set, one package a line, and installs nothing.
 set -euo pipefail
+list=""
+if [ "${1:-}" = --list ]; then
+  list=yes
+  shift
+fi
 set_name=${1:-all}
 
 # Building and playing: the compiler and Qt, the fonts the game's faces resolve to, the tools
@@ -26,13 +32,14 @@ play_packages=(
 # differences with diffoscope when that is installed); the icon loaders of GTK desktops; the
 # screen reader, its bus and an AT-SPI client for the accessibility tests; the Arabic, Hebrew and
 # Ukrainian glyphs that the translation tests find in DejaVu; man, which the install test asks
-# to find and check each translated manual page.
+# to find and check each translated manual page; python3, which the install checks run; and what
+# the package's own tests (debian/tests/control) ask for, so that they need no archive.
 test_packages=(
   googletest libgtest-dev libbenchmark-dev
   fonts-dejavu-core
-  xvfb xdotool x11-utils x11-xkb-utils openbox
+  xvfb xauth xdotool x11-utils x11-xkb-utils openbox
   weston
-  desktop-file-utils appstream-compose dpkg-dev file groff-base man-db
+  desktop-file-utils appstream-compose dpkg-dev file groff-base man-db python3
   librsvg2-common gir1.2-gdkpixbuf-2.0
   build-essential reuse debhelper lintian devscripts autopkgtest
   strace
@@ -45,6 +52,10 @@ case $set_name in
   all) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
   *) echo "usage: $0 [play|all]" >&2; exit 2 ;;
 esac
+if [ -n "$list" ]; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for package in "${packages[@]}"; do
