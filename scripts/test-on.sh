@@ -4,9 +4,10 @@
 # Tests the tree on another Debian release: test-on.sh RELEASE (bookworm, trixie or sid).
 # Makes a minimal root of that release with debootstrap (kept as a tarball in the cache folder,
 # QUORVEL_ROOT_CACHE, default /var/cache/quorvel-roots), unpacks it afresh, copies a clean copy
-# of the tree in, and there runs ./test.sh, then builds the Debian package with its tests and
-# runs lintian on it. Needs root (debootstrap, chroot) and a machine whose apt reaches Debian's
-# archive.
+# of the tree in, and there first builds the Debian package with its tests from its
+# Build-Depends alone, as a distribution's build machine does, before anything else is
+# installed; then runs ./test.sh, and lintian on the package. Needs root (debootstrap, chroot)
+# and a machine whose apt reaches Debian's archive.
 #
 # The machine is left as it was, however the run ends:
 # - The run works in a mount and process namespace of its own. What it mounts (the root's /proc,
@@ -434,8 +435,10 @@ inside() {
   mount --bind "$cache/apt-$release" "$root/var/cache/apt/archives"
   cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
-  # The tree as a fresh clone has it: what is committed and what is new but not ignored.
+  # The tree as a fresh clone has it: what is committed and what is new but not ignored; and a
+  # second copy, without git, for the package's build, which leaves its files in its tree.
   if ! step scripts/clean-copy.sh "$project" "$root/src/quorvel" >"$logs/copy.log" 2>&1 ||
+    ! step scripts/clean-copy.sh "$project" "$root/src/package/quorvel" >>"$logs/copy.log" 2>&1 ||
     ! { git -C "$root/src/quorvel" init -q && git -C "$root/src/quorvel" add -A &&
       git -C "$root/src/quorvel" -c user.name=test -c user.email=test@localhost \
         commit -q -m "tree under test"; } >>"$logs/copy.log" 2>&1; then
@@ -447,11 +450,14 @@ inside() {
   local start=$SECONDS status=0
   step chroot "$root" /usr/bin/env -i PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
     HOME=/root LANG=C.UTF-8 CI="${CI:-}" TERM=dumb /bin/bash -euo pipefail -c '
-    cd /src/quorvel
-    ./test.sh
-    echo "== $(date +%T) the Debian package, with its tests"
+    echo "== $(date +%T) the Debian package, with its tests, from its Build-Depends alone"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get build-dep -y -qq ./ >/dev/null
+    cd /src/package/quorvel
+    package_start=$SECONDS
+    # What a build machine installs: build-essential and the Build-Depends, no recommended
+    # package, so that a test that needs more than they bring fails here.
+    apt-get update -qq
+    apt-get build-dep -y -qq --no-install-recommends ./ >/dev/null
     # The first error of a parallel build lies far above its last lines: both are shown.
     dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || {
         echo "-- the first errors of the build:"
@@ -461,8 +467,11 @@ inside() {
         exit 1
     }
     grep -E "tests passed|tests failed" /tmp/package.log || true
+    echo "== $(date +%T) the package built in $((SECONDS - package_start)) s; the suite"
+    cd /src/quorvel
+    ./test.sh
     echo "== lintian"
-    lintian --pedantic --fail-on error,warning ../quorvel_*.changes
+    lintian --pedantic --fail-on error,warning /src/package/quorvel_*.changes
   ' || status=$?
   if [ "$status" -ne 0 ]; then
     local free
