@@ -18,6 +18,7 @@
 # check is left out, since its quarantine keeps freed blocks resident on purpose; the exit code
 # then also says that LeakSanitizer found no leak.
 set -euo pipefail
+source "$(dirname "$0")/../support/xvfb.sh"
 
 program=$1
 x11window=$2
@@ -70,11 +71,12 @@ poll() {
     return 1
 }
 
-# Xvfb picks a free display itself and writes its number once it accepts clients.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb=$!
-poll 100 test -s "$work/display" || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n 1 "$work/display")"
+xvfb_start "$work" -screen 0 1024x768x24
+xvfb=$xvfb_pid
+# Done waiting once the server accepts clients, or has ended.
+display_ready() { xvfb_ready "$work" || [ -n "$xvfb_failed" ]; }
+poll 100 display_ready && [ -z "$xvfb_failed" ] ||
+    fail "${xvfb_failed:-timed out after 10 s waiting for Xvfb to accept connections}"
 
 # A session bus of its own, as a desktop has: without one, libdbus would start one through the
 # X display, with its address in the home folder.

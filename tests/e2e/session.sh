@@ -19,6 +19,7 @@ game_locale=(LANG=C.UTF-8)
 unset WAYLAND_DISPLAY
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
+source "$e2e_dir/../support/xvfb.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 # A home folder of the session's own: nothing here reads or writes the user's. The window manager
 # and the game keep their caches and settings in it, and a program started without a session
@@ -123,25 +124,20 @@ bus_ready() {
   [ -s "$work/bus" ]
 }
 
-# Xvfb picks a free display number itself (-displayfd) and writes it once it accepts clients. The
-# display comes with a session bus, as a desktop's does, unless one was started already.
-# The screen is 1024x768 unless e2e_screen names another size (WIDTHxHEIGHT).
+# A private X server (tests/support/xvfb.sh), with a session bus, as a desktop's display has,
+# unless one was started already. The screen is 1024x768 unless e2e_screen names another size
+# (WIDTHxHEIGHT).
 start_display() {
   [ -n "${bus_pid:-}" ] || start_session_bus
-  Xvfb -displayfd 3 -screen 0 "${e2e_screen:-1024x768}x24" -dpi 96 -nolisten tcp -noreset \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-  xvfb_pid=$!
+  xvfb_start "$work" -screen 0 "${e2e_screen:-1024x768}x24" -dpi 96
   started+=("$xvfb_pid")
   poll 15 "Xvfb to accept connections" display_ready
   note "X display $DISPLAY"
 }
 display_ready() {
-  has_exited "$xvfb_pid" && fail "Xvfb exited"
-  local number
-  number=$(cat "$work/display" 2>/dev/null) || return 1
-  [[ $number =~ ^[0-9]+$ ]] || return 1
-  export DISPLAY=":$number"
-  xdpyinfo >/dev/null 2>&1
+  xvfb_ready "$work" && return 0
+  [ -z "$xvfb_failed" ] || fail "$xvfb_failed"
+  return 1
 }
 
 # A small window manager, as a desktop has one: it gives the new window the focus and closes the

@@ -6,6 +6,7 @@
 # with nothing added; it carries the icon, the 32 x 32 picture among its sizes. window.sh STAGE ID.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
+source "$(dirname "$0")/../support/xvfb.sh"
 stage=$1
 id=$2
 bindir=$3
@@ -37,10 +38,12 @@ poll() {
     return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" 2>/dev/null &
-pids+=($!)
-poll test -s "$scratch/display" || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$scratch/display")"
+xvfb_start "$scratch" -screen 0 1024x768x24
+pids+=("$xvfb_pid")
+# Done waiting once the server accepts clients, or has ended.
+display_ready() { xvfb_ready "$scratch" || [ -n "$xvfb_failed" ]; }
+poll display_ready && [ -z "$xvfb_failed" ] ||
+    fail "${xvfb_failed:-timed out after 30 s waiting for Xvfb to accept connections}"
 
 # The settings from a folder of its own, never the tester's.
 env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" "$stage/$bindir/quorvel" \
