@@ -469,8 +469,9 @@ inside() {
     grep -E "tests passed|tests failed" /tmp/package.log || true
     echo "== $(date +%T) the package built in $((SECONDS - package_start)) s; the suite"
     cd /src/quorvel
+    suite_start=$SECONDS
     ./test.sh
-    echo "== lintian"
+    echo "== $(date +%T) the suite passed in $((SECONDS - suite_start)) s; lintian"
     lintian --pedantic --fail-on error,warning /src/package/quorvel_*.changes
   ' || status=$?
   if [ "$status" -ne 0 ]; then
