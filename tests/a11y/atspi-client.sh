@@ -15,7 +15,7 @@ if [ $# -lt 1 ] || [ ! -x "$1" ]; then
 fi
 source "$(dirname "$0")/session.sh"
 [ $# -lt 2 ] || game_locale=("${@:2}")
-deadline=$((SECONDS + 75))
+deadline=$((SECONDS + $(scaled 75)))
 
 start_accessible_session_bus
 start_display

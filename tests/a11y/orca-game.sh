@@ -13,7 +13,7 @@ if [ $# -ne 1 ] || [ ! -x "$1" ]; then
   exit 2
 fi
 source "$(dirname "$0")/session.sh"
-deadline=$((SECONDS + 150)) # Orca takes its time to start and to stop
+deadline=$((SECONDS + $(scaled 150))) # Orca takes its time to start and to stop
 
 start_accessible_session_bus
 start_display

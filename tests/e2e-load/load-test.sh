@@ -19,6 +19,7 @@
 # then also says that LeakSanitizer found no leak.
 set -euo pipefail
 source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/slowness.sh"
 
 program=$1
 x11window=$2
@@ -58,9 +59,11 @@ fail() {
     exit 1
 }
 
-# poll TENTHS COMMAND...: runs the command every tenth of a second until it succeeds.
+# poll TENTHS COMMAND...: runs the command every tenth of a second until it succeeds, for up to
+# TENTHS scaled to the build and the machine's load.
 poll() {
-    local tries=$1
+    local tries
+    tries=$(scaled "$1")
     shift
     for ((try = 0; try < tries; try++)); do
         if "$@"; then
@@ -76,7 +79,7 @@ xvfb=$xvfb_pid
 # Done waiting once the server accepts clients, or has ended.
 display_ready() { xvfb_ready "$work" || [ -n "$xvfb_failed" ]; }
 poll 100 display_ready && [ -z "$xvfb_failed" ] ||
-    fail "${xvfb_failed:-timed out after 10 s waiting for Xvfb to accept connections}"
+    fail "${xvfb_failed:-timed out waiting for Xvfb to accept connections}"
 
 # A session bus of its own, as a desktop has: without one, libdbus would start one through the
 # X display, with its address in the home folder.
@@ -121,7 +124,7 @@ if ! poll 600 find_window; then
 fi
 poll 100 dealt || fail "the title is not the scoreboard: $(title)"
 # Without a window manager the window never becomes active; focus it so that keys arrive.
-timeout 20 xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
+timeout "$(scaled 20)" xdotool windowfocus --sync "$window" || fail "the window did not take the focus"
 eval "$(xdotool getwindowgeometry --shell "$window")" # X, Y: the client area's origin
 
 # Every printable character as a key name, space included.

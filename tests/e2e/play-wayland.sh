@@ -23,7 +23,7 @@ if [ $# -ne 2 ] || [ ! -x "$1" ]; then
 fi
 app_id=$2
 source "$(dirname "$0")/session.sh"
-deadline=$((SECONDS + 90)) # more than the X run: two servers start, and a sanitized game is slow
+deadline=$((SECONDS + $(scaled 90))) # more than the X run: two servers start, and a sanitized game is slow
 
 trace=$work/trace.log
 socket=wayland-quorvel

@@ -20,6 +20,7 @@ unset WAYLAND_DISPLAY
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 source "$e2e_dir/../support/xvfb.sh"
+source "$e2e_dir/../support/slowness.sh"
 work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 # A home folder of the session's own: nothing here reads or writes the user's. The window manager
 # and the game keep their caches and settings in it, and a program started without a session
@@ -37,7 +38,8 @@ game_pid="" # the game's, while it runs
 win=""      # the game's window
 client_area="" # the part of $win that shows the game's client area (WxH+X+Y), if not all of it
 # No single wait, nor all of them together, may run past this (seconds of the script's clock).
-deadline=$((SECONDS + 45))
+# Every bound here is for a plain build on an idle machine, and scaled to this one's.
+deadline=$((SECONDS + $(scaled 45)))
 
 note() { echo "e2e: $*"; }
 
@@ -96,7 +98,7 @@ seen=""
 poll() {
   local seconds=$1 what=$2
   shift 2
-  local until=$((SECONDS + seconds))
+  local until=$((SECONDS + $(scaled "$seconds")))
   ((until > deadline)) && until=$deadline
   seen=""
   while true; do
@@ -163,7 +165,7 @@ start_game() {
   poll 15 "the game's window" find_window
   # The window manager marks the windows it has taken on; from then on its keys work too.
   poll 10 "the window manager to take the window" managed
-  timeout 10 xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
+  timeout "$(scaled 10)" xdotool windowactivate --sync "$win" >/dev/null 2>&1 || true
   poll 10 "the window to get the keyboard focus" focused
 }
 find_window() {

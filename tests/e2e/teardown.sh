@@ -22,7 +22,7 @@ run_check() {
   shift
   local log=$work/check-$platform.out # not a .log: its head is what tells, shown here
   if ! env "$@" QT_QPA_PLATFORM="$platform" XDG_RUNTIME_DIR="$runtime" \
-    timeout 30 "$check" >"$log" 2>&1; then
+    timeout "$(scaled 30)" "$check" >"$log" 2>&1; then
     grep -v '^$' "$log" | head -n 20 >&2
     fail "the application's end on $platform"
   fi

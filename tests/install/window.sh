@@ -7,6 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/../support/xvfb.sh"
+source "$(dirname "$0")/../support/slowness.sh"
 stage=$1
 id=$2
 bindir=$3
@@ -27,9 +28,11 @@ finish() {
 }
 trap finish EXIT
 
-# Waits up to thirty seconds for a command to succeed (the suite runs in parallel).
+# Waits for a command to succeed, up to thirty seconds scaled to the build and the machine's load
+# (the suite runs in parallel).
+poll_seconds=$(scaled 30)
 poll() {
-    for _ in $(seq 300); do
+    for _ in $(seq $((poll_seconds * 10))); do
         if "$@" 2>/dev/null; then
             return 0
         fi
@@ -43,14 +46,14 @@ pids+=("$xvfb_pid")
 # Done waiting once the server accepts clients, or has ended.
 display_ready() { xvfb_ready "$scratch" || [ -n "$xvfb_failed" ]; }
 poll display_ready && [ -z "$xvfb_failed" ] ||
-    fail "${xvfb_failed:-timed out after 30 s waiting for Xvfb to accept connections}"
+    fail "${xvfb_failed:-timed out after $poll_seconds s waiting for Xvfb to accept connections}"
 
 # The settings from a folder of its own, never the tester's.
 env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" "$stage/$bindir/quorvel" \
     2>"$scratch/log" &
 pids+=($!)
 find_window() { xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window"; }
-poll find_window || fail "no window came up: $(cat "$scratch/log")"
+poll find_window || fail "no window came up within $poll_seconds s: $(cat "$scratch/log")"
 window=$(head -n 1 "$scratch/window")
 
 wm_class=$(xprop -id "$window" WM_CLASS)
