@@ -315,10 +315,12 @@ TCanvas::~TCanvas() = default;
 QPainter& TCanvas::Painter() {
     if (!painter_) {
         painter_ = std::make_unique<QPainter>(&picture_);
-        // A painter scales a picture's logical pixels to its own only for a density of 1 or
-        // more: a picture of fewer pixels than its logical size (a table shown below its
-        // designed size) is scaled here, so that all is drawn where the layout places it.
-        if (const qreal ratio = picture_.devicePixelRatio(); ratio < 1.0) {
+        // Qt 6.4's painter scales a picture's logical pixels to its own only for a density of 1
+        // or more, later ones for any: a picture of fewer pixels than its logical size (a table
+        // shown below its designed size) is scaled here where the painter has not, so that all
+        // is drawn where the layout places it.
+        if (const qreal ratio = picture_.devicePixelRatio();
+            ratio < 1.0 && !qFuzzyCompare(painter_->deviceTransform().m11(), ratio)) {
             painter_->scale(ratio, ratio);
         }
         repaint_.update();

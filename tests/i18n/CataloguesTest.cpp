@@ -266,8 +266,8 @@ std::map<QString, QString> PoHeader(const QString& path) {
     return ::testing::AssertionSuccess();
 }
 
-// Both catalogues of a language, the program's and the desktop files', name its language team and
-// its last translator in their headers.
+// Every catalogue of a language, the program's, the desktop files' and the manual page's, names
+// its language team and its last translator in its header.
 TEST_P(Catalogue, NamesItsTeamAndTranslator) {
     const QString language = QString::fromStdString(GetParam());
     const auto ts =
@@ -277,6 +277,9 @@ TEST_P(Catalogue, NamesItsTeamAndTranslator) {
     const auto po = PoHeader(QStringLiteral(QUORVEL_PO_SOURCES "/%1.po").arg(language));
     EXPECT_TRUE(NamesSomeone(po, QStringLiteral("Language-Team"))) << "in the .po";
     EXPECT_TRUE(NamesSomeone(po, QStringLiteral("Last-Translator"))) << "in the .po";
+    const auto manual = PoHeader(QStringLiteral(QUORVEL_PO_SOURCES "/man/%1.po").arg(language));
+    EXPECT_TRUE(NamesSomeone(manual, QStringLiteral("Language-Team"))) << "in the manual's .po";
+    EXPECT_TRUE(NamesSomeone(manual, QStringLiteral("Last-Translator"))) << "in the manual's .po";
 }
 
 // Every character of every text has a glyph in the window's fonts or the toolkit's fallback.
