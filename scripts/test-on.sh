@@ -461,7 +461,7 @@ inside() {
     # The first error of a parallel build lies far above its last lines: both are shown.
     dpkg-buildpackage -us -uc -b >/tmp/package.log 2>&1 || {
         echo "-- the first errors of the build:"
-        grep -n -m 20 -E "error:|\*\*\*|FAILED" /tmp/package.log || true
+        grep -n -m 20 -E "error:|\*\*\* |FAILED" /tmp/package.log || true
         # CTest runs verbosely there: each line a test writes is led by its number.
         for number in $(sed -n "/tests FAILED:/,/^Errors/ s/^[[:space:]]*\([0-9][0-9]*\) - .*/\1/p" \
             /tmp/package.log); do
