@@ -46,7 +46,6 @@ faces() {
   seen="faces ${marks[*]}, $lifted lifted"
 }
 all_faces() { faces && [ "${marks[*]}" = "$1 $1 $1 $1 $1" ] && [ "$lifted" = 0 ]; }
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
 menu_closed() { ! menu_open; }
 # The menu takes the keyboard just after it is mapped, which no window state tells: keys sent in
 # between would be lost.

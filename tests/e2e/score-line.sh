@@ -29,7 +29,6 @@ band() {
   seen="band $band ($band_colours colours), title '$(title)'"
 }
 band_is() { band && [ "$band" = "$1" ]; }
-menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
 saved() { grep -h '^ScoreInWindow=' "$settings" 2>/dev/null || echo none; }
 
 mkdir -p "$(dirname "$settings")"

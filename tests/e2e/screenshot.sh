@@ -43,7 +43,6 @@ import -frame -window "$win" "$output"
 note "saved $output ($(title))"
 
 if [ -n "$marks_output" ]; then
-  menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
   xdotool key Menu
   poll 10 "the context menu" menu_open
   sleep 0.3 # the menu takes the keyboard just after it is mapped; no window state tells when

@@ -95,6 +95,9 @@ has_exited() {
 # poll SECONDS WHAT COMMAND...: runs COMMAND every tenth of a second until it succeeds; fails the
 # run with WHAT, and the $seen that COMMAND left, when SECONDS or the overall deadline pass.
 seen=""
+# Whether the game shows a window besides its own: the context menu, while it is open.
+menu_open() { [ "$(xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l)" -gt 1 ]; }
+
 poll() {
   local seconds=$1 what=$2
   shift 2
