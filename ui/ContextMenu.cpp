@@ -6,6 +6,7 @@
 #include "ui/About.h"
 #include "ui/HowToPlay.h"
 #include "ui/Settings.h"
+#include "ui/Statistics.h"
 #include "ui/Unit2.h"
 #include "ui/Zoom.h"
 #include "vcl/Menus.h"
@@ -25,6 +26,16 @@ std::string FitToWindowCaption() {
     //: A check item of the Zoom submenu: while it is on, the table grows and shrinks with the
     //: window; How to play quotes it.
     return Translate("ContextMenu", "Fit table to window");
+}
+
+std::string NewGameCaption() {
+    //: The menu item that deals a new game at once; How to play quotes it.
+    return Translate("ContextMenu", "New game");
+}
+
+std::string QuitCaption() {
+    //: The menu item that closes the window and ends the program; How to play quotes it.
+    return Translate("ContextMenu", "Quit");
 }
 
 std::string ScoreInWindowCaption() {
@@ -74,6 +85,14 @@ ZoomItems AddZoomItems(TMenuItem& zoom, TForm2& form) {
 TPopupMenu* NewContextMenu(TForm2& form) {
     auto* menu = new TPopupMenu(&form);
 
+    // The game's commands first and Quit last, as a desktop game's menu has them; their keys
+    // work while the menu is closed too.
+    TMenuItem* newGame = menu->Add(NewGameCaption());
+    newGame->SetShortCut(TextToShortCut("Ctrl+N"));
+    newGame->OnClick = [&form](TObject* /*Sender*/) { form.NewGame(); };
+    menu->Add(StatisticsTitle())->OnClick = [&form](TObject* /*Sender*/) { ShowStatistics(form); };
+    menu->Add("-");
+
     TMenuItem* colourMarks = menu->Add(ColourMarksCaption());
     colourMarks->SetAutoCheck(true);
     colourMarks->OnClick = [&form, colourMarks](TObject* /*Sender*/) {
@@ -96,6 +115,12 @@ TPopupMenu* NewContextMenu(TForm2& form) {
     };
 
     const ZoomItems zoom = AddZoomItems(*menu->Add(ZoomCaption()), form);
+
+    // As the window's close box: the program ends once the window is closed.
+    menu->Add("-");
+    TMenuItem* quit = menu->Add(QuitCaption());
+    quit->SetShortCut(TextToShortCut("Ctrl+Q"));
+    quit->OnClick = [&form](TObject* /*Sender*/) { form.Close(); };
 
     // The check marks follow the settings however they were last changed; Zoom in is greyed at
     // the top step.

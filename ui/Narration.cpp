@@ -162,7 +162,8 @@ std::string Narrate(const TableView& before, const TableView& after) {
     const bool judged = after.phase == phResult && before.phase != phResult;
     const bool opened = after.phase == phSelect && before.phase == phResult;
     const bool ended = after.phase == phGameSet && before.phase != phGameSet;
-    const bool dealt = after.phase == phSelect && before.phase == phGameSet;
+    // A new deal, after a game's end or in the middle of a game (New game).
+    const bool dealt = after.deals != before.deals;
     std::vector<std::string> raised;
     std::vector<std::string> lowered;
     std::vector<std::string> answer;
@@ -249,6 +250,7 @@ TableView TNarration::View() const {
     TableView view;
     view.label = form_.CenterLabel->Caption();
     view.phase = form_.Phase;
+    view.deals = form_.Deals;
     if (form_.Player == nullptr || form_.Rival == nullptr) {
         return view; // not dealt yet
     }
@@ -283,4 +285,15 @@ void TNarration::AfterAction() {
     if (!said.empty()) {
         announcer_->Announce(said);
     }
+}
+
+void TNarration::Tell(const std::vector<std::string>& parts) {
+    if (!announcer_->Listening()) {
+        return;
+    }
+    Sentences said;
+    for (const std::string& part : parts) {
+        said.Add(part);
+    }
+    announcer_->Announce(said.Text());
 }

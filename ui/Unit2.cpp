@@ -15,6 +15,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/HowToPlay.h"
 #include "ui/Narration.h"
+#include "ui/RecordBook.h"
 #include "ui/Zoom.h"
 
 TForm2* Form2 = nullptr;
@@ -107,6 +108,8 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     };
     SetPopupMenu(NewContextMenu(*this)); // owned by the form
     new TNarration(this);                // owned by the form
+    Record = new TRecordBook(this);
+    OnGameCounted = [this](TGameEnd end, const TGameRounds& rounds) { Record->Add(end, rounds); };
 
     RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }

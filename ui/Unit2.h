@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
 #include "model/Slots.h"
 #include "vcl/Buttons.h"
@@ -12,6 +13,9 @@
 #include "vcl/StdCtrls.h"
 
 class TPlayer;
+class TRecordBook;
+struct TGameRounds;
+enum class TGameEnd;
 
 // Table phases.
 inline constexpr int phIdle = 0;    // window made, table not dealt yet
@@ -72,6 +76,19 @@ public:
     void SetScoreInWindow(bool on);
     bool ScoreInWindow() const { return ScoreLine != nullptr; }
 
+    // Deals a new game at once, whatever the phase (cards lifted, a round's result or the game's
+    // end showing); the games won stay in the caption. The game left counts as abandoned once a
+    // round of it was judged. Nothing before the table is first dealt.
+    void NewGame();
+    // Counts the game in progress as abandoned, once, if a round of it was judged and it has not
+    // ended; the window does so as it goes, and New game before it deals.
+    void LeaveGame();
+
+    // Told once of each game that ends, or is left after a judged round, with its rounds.
+    std::function<void(TGameEnd, const TGameRounds&)> OnGameCounted;
+    // The player's record, which keeps every game OnGameCounted tells of; owned as a component.
+    TRecordBook* Record = nullptr;
+
 private:
     friend struct TableInspector; // lets tests read the table's state
     friend class TNarration;      // reads the table to tell a screen reader of it
@@ -88,10 +105,14 @@ private:
     void ResolveRound();
     void ClearPlayedCards();
     void DealNewGame();
+    void CountGame(TGameEnd end);
 
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
+    int DrawnRounds = 0;      // of the game in progress; the sides' Points count the others
+    bool GameCounted = false; // the game in progress is in the record already
+    int Deals = 0;            // new games dealt after the first, which the narration tells
 };
 
 extern TForm2* Form2;

@@ -8,11 +8,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -297,4 +300,91 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
     dialog->resize(OpeningSize(*dialog, *view, *screen));
     view->setFocus();
     dialog->show();
+}
+
+void ShowLinesDialog(TForm& owner, const std::string& title,
+                     const std::function<std::vector<std::string>()>& lines,
+                     const std::vector<TDialogButton>& buttons) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = owner.Handle();
+    }
+    QWidget& window = *parent->window();
+    QWidget* focus = window.focusWidget();
+
+    auto* dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(QString::fromStdString(title));
+
+    // The lines scroll inside where the screen is too small for them; the buttons stay in view.
+    auto* area = new QScrollArea(dialog);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* sheet = new QWidget(area);
+    auto* column = new QVBoxLayout(sheet);
+    std::vector<QLabel*> labels;
+    for (const std::string& line : lines()) {
+        auto* label = new QLabel(QString::fromStdString(line), sheet);
+        label->setTextFormat(Qt::PlainText);
+        column->addWidget(label);
+        labels.push_back(label);
+    }
+    column->addStretch();
+    area->setWidget(sheet);
+    const auto refresh = [labels, lines] {
+        const std::vector<std::string> now = lines();
+        for (std::size_t i = 0; i < labels.size() && i < now.size(); ++i) {
+            labels[i]->setText(QString::fromStdString(now[i]));
+        }
+    };
+
+    auto* row = new QDialogButtonBox(dialog);
+    for (const TDialogButton& button : buttons) {
+        QPushButton* pushButton = RingedButton(button.Caption);
+        row->addButton(pushButton, QDialogButtonBox::ActionRole);
+        pushButton->setAutoDefault(false);
+        QObject::connect(pushButton, &QPushButton::clicked, dialog,
+                         [&owner, onClick = button.OnClick, refresh] {
+                             if (onClick) {
+                                 DispatchEvent([&owner, &onClick] { onClick(&owner); });
+                             }
+                             refresh();
+                         });
+    }
+    QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
+    row->addButton(close, QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(area);
+    layout->addWidget(row);
+
+    QObject::connect(dialog, &QDialog::finished, &window,
+                     [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    // All the lines and the buttons, as far as the screen's free area allows.
+    const QMargins margins = layout->contentsMargins();
+    const QSize lineSize = sheet->sizeHint();
+    const QSize rowSize = row->sizeHint();
+    const QSize wanted(std::max(lineSize.width(), rowSize.width()) + margins.left() +
+                           margins.right(),
+                       lineSize.height() + layout->spacing() + rowSize.height() + margins.top() +
+                           margins.bottom());
+    const QSize room = screen->availableGeometry().size() - dialogFrame;
+    dialog->resize(wanted.boundedTo(room).expandedTo(dialog->minimumSizeHint()));
+    close->setFocus();
+    dialog->show();
+}
+
+bool AskYesNo(const std::string& title, const std::string& question) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = QApplication::activeWindow();
+    }
+    return QMessageBox::question(
+               parent, QString::fromStdString(title), QString::fromStdString(question),
+               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
 }

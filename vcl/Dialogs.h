@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -31,3 +32,16 @@ struct TDialogButton {
 // where it was. The call returns at once; the dialog frees itself once it is closed.
 void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TDialogSection>& text,
                     const std::vector<TDialogButton>& buttons = {});
+
+// Opens a window of short lines over a form, each one label that a screen reader reads whole
+// (a name with its number, as "Games played: 3"), and a row of buttons that ends with "Close".
+// Modal, sized to its screen and closed as ShowTextDialog's window is; the focus starts on Close.
+// After a button's OnClick has run, the lines are read again from `lines`. The call returns at
+// once; the dialog frees itself once it is closed.
+void ShowLinesDialog(TForm& owner, const std::string& title,
+                     const std::function<std::vector<std::string>()>& lines,
+                     const std::vector<TDialogButton>& buttons = {});
+
+// Asks a question in the desktop's standard question box, over whatever window is in front, and
+// waits for the answer: true for Yes, false for No, Escape or the box closed.
+bool AskYesNo(const std::string& title, const std::string& question);

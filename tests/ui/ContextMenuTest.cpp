@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <iterator>
 #include <string>
 
 #include "ScratchConfig.h"
@@ -39,14 +40,31 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(Window(), key, modifiers);
     }
-    // The colour marks item, chosen with the keys alone: the menu opens on it, Enter takes it.
-    void ToggleColourMarksByKeys() {
+    // The menu's item of that caption.
+    QAction* Item(const QString& caption) const {
+        for (QAction* action : Menu()->actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    // An item chosen with the keys alone: the menu opens on its first item, Down goes to the
+    // item, Enter takes it.
+    void ChooseByKeys(const QString& caption) {
         Press(Qt::Key_Menu);
         ASSERT_TRUE(MenuIsOpen());
-        ASSERT_EQ(Menu()->activeAction(), form->PopupMenu()->Handle()->actions().front());
+        for (int down = 0; down < Menu()->actions().size() && Menu()->activeAction() != nullptr &&
+                           Menu()->activeAction()->text() != caption;
+             ++down) {
+            Press(Qt::Key_Down);
+        }
+        ASSERT_NE(Menu()->activeAction(), nullptr);
+        ASSERT_EQ(Menu()->activeAction()->text(), caption);
         Press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
     }
+    void ToggleColourMarksByKeys() { ChooseByKeys(QStringLiteral("Colour marks")); }
     QString SettingsText() const {
         QFile file(QString::fromStdString(SettingsFilePath()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -186,8 +204,8 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 
     RightClickAt({300, 450});
     ASSERT_TRUE(MenuIsOpen());
-    QAction* item = Menu()->actions().front();
-    EXPECT_EQ(item->text(), QStringLiteral("Colour marks"));
+    QAction* item = Item(QStringLiteral("Colour marks"));
+    ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
@@ -199,9 +217,10 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
     EXPECT_EQ(State(), before);
 }
 
-// The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
-// check item named "Colour marks", checked while the marks are on, then How to play and About,
-// the check item "Score in the window", and last the Zoom submenu.
+// The menu is the toolkit's own, as a screen reader reads it: a popup menu that opens with the
+// game's commands, New game and Statistics, then the check item "Colour marks", checked while the
+// marks are on, How to play and About, the check item "Score in the window", the Zoom submenu,
+// and last Quit, with separators between the three groups.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -209,22 +228,35 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menu->childCount(), 5);
-    EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
-    EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
-    EXPECT_EQ(menu->child(4)->text(QAccessible::Name), QStringLiteral("Zoom"));
     const struct {
-        int index;
-        const char* name;
+        const char* name; // none for a separator
+        bool checkable;
         bool checked;
-    } checkItems[] = {{0, "Colour marks", true}, {3, "Score in the window", false}};
-    for (const auto& c : checkItems) {
-        SCOPED_TRACE(c.name);
-        QAccessibleInterface* item = menu->child(c.index);
+    } items[] = {
+        {"New game", false, false},
+        {"Statistics", false, false},
+        {nullptr, false, false},
+        {"Colour marks", true, true},
+        {"How to play", false, false},
+        {"About Quorvel", false, false},
+        {"Score in the window", true, false},
+        {"Zoom", false, false},
+        {nullptr, false, false},
+        {"Quit", false, false},
+    };
+    ASSERT_EQ(menu->childCount(), static_cast<int>(std::size(items)));
+    for (int i = 0; i < menu->childCount(); ++i) {
+        const auto& expected = items[i];
+        SCOPED_TRACE(expected.name != nullptr ? expected.name : "a separator");
+        QAccessibleInterface* item = menu->child(i);
+        if (expected.name == nullptr) {
+            EXPECT_EQ(item->role(), QAccessible::Separator);
+            continue;
+        }
         EXPECT_EQ(item->role(), QAccessible::MenuItem);
-        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_TRUE(item->state().checkable);
-        EXPECT_EQ(item->state().checked, c.checked);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(expected.name));
+        EXPECT_EQ(item->state().checkable, expected.checkable);
+        EXPECT_EQ(item->state().checked, expected.checked);
     }
     Press(Qt::Key_Escape);
 }
@@ -242,15 +274,7 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
     const QSize clientMinimum = form->ClientArea()->minimumSize();
     ASSERT_EQ(form->ScoreLine, nullptr);
 
-    Press(Qt::Key_Menu);
-    ASSERT_TRUE(MenuIsOpen());
-    while (Menu()->activeAction() != nullptr &&
-           Menu()->activeAction()->text() != QLatin1String("Score in the window")) {
-        Press(Qt::Key_Down);
-    }
-    ASSERT_NE(Menu()->activeAction(), nullptr);
-    Press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    ChooseByKeys(QStringLiteral("Score in the window"));
     ASSERT_TRUE(form->ScoreInWindow());
     EXPECT_EQ(form->ScoreLine->Caption(), form->Caption());
     EXPECT_TRUE(SettingsText().contains(QLatin1String("ScoreInWindow=true")))
@@ -275,8 +299,8 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
 
     RightClickAt({10, 10});
     ASSERT_TRUE(MenuIsOpen());
-    QAction* item = Menu()->actions().at(3);
-    EXPECT_EQ(item->text(), QStringLiteral("Score in the window"));
+    QAction* item = Item(QStringLiteral("Score in the window"));
+    ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
@@ -297,13 +321,7 @@ TEST_F(ContextMenuTest, ItsOtherItemsOpenHowToPlayAndAbout) {
     for (const QString& name : {QStringLiteral("How to play"), QStringLiteral("About Quorvel")}) {
         SCOPED_TRACE(name.toStdString());
         const std::string before = State();
-        Press(Qt::Key_Menu);
-        ASSERT_TRUE(MenuIsOpen());
-        while (Menu()->activeAction() != nullptr && Menu()->activeAction()->text() != name) {
-            Press(Qt::Key_Down);
-        }
-        ASSERT_NE(Menu()->activeAction(), nullptr);
-        Press(Qt::Key_Return);
+        ChooseByKeys(name);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         QWidget* dialog = QApplication::activeModalWidget();
         EXPECT_EQ(dialog->windowTitle(), name);

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -604,6 +606,12 @@ TEST_F(SettingsWindowTest, AChangeThatCannotBeSavedStillHoldsForThisRun) {
     const std::string before = State();
     QTest::keyClick(Window(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(form->PopupMenu()->IsOpen());
+    const QMenu* menu = form->PopupMenu()->Handle();
+    for (int down = 0; down < menu->actions().size() && menu->activeAction() != nullptr &&
+                       menu->activeAction()->text() != QLatin1String("Colour marks");
+         ++down) {
+        QTest::keyClick(Window(), Qt::Key_Down);
+    }
     QTest::keyClick(Window(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->PopupMenu()->IsOpen(); }, 2000));
     EXPECT_TRUE(form->ColourMarks());
