@@ -10,6 +10,7 @@
 #include "table/TableTexts.h"
 #include "ui/About.h"
 #include "ui/ContextMenu.h"
+#include "ui/Statistics.h"
 #include "vcl/Buttons.h"
 #include "vcl/Dialogs.h"
 #include "vcl/Translations.h"
@@ -33,7 +34,8 @@ std::string Line(const std::string& first, const std::vector<std::string>& more)
     return text;
 }
 
-// The rules of a round and of a game, the scoreboard, the keys and where the settings are.
+// The rules of a round and of a game, the scoreboard, the record, the keys and where the settings
+// are.
 std::vector<TDialogSection> HowToPlayText() {
     const std::string ok = BitBtnCaption(bkOK);
     return {
@@ -86,6 +88,26 @@ std::vector<TDialogSection> HowToPlayText() {
                        "rival one (×)."),
              {ScoreboardCaption(1, 2, 1, 0)})}},
         //: A heading of How to play.
+        {Translate("HowToPlay", "Your record"),
+         //: %1 is the menu's item "New game".
+         {Format(Translate("HowToPlay",
+                           "\"%1\", in the window's menu, deals a new game at once. A game left "
+                           "after at least one round counts as abandoned; one left before any "
+                           "round counts nowhere."),
+                 {NewGameCaption()}),
+          //: %1 is the menu's item "Statistics", %2 that window's button "Reset".
+          Format(Translate("HowToPlay",
+                           "\"%1\", in the same menu, shows your record over every game: the "
+                           "games played, won, lost, drawn and abandoned, the share of games "
+                           "won, the games won in a row now and at best, and the rounds won, "
+                           "lost and drawn. Its button \"%2\" sets it all back to 0. The "
+                           "record is kept for the next time, also when two windows of the game "
+                           "are open."),
+                 {StatisticsTitle(), StatisticsResetCaption()}),
+          //: %1 is the menu's item "Quit".
+          Format(Translate("HowToPlay", "\"%1\", last in the menu, closes the window."),
+                 {QuitCaption()})}},
+        //: A heading of How to play.
         {Translate("HowToPlay", "Keys"),
          {Line(
               //: A line of the key list. The keys are the same on every keyboard: keep Z and H.
@@ -108,6 +130,14 @@ std::vector<TDialogSection> HowToPlayText() {
                   Format(Translate("HowToPlay", "Enter: %1"), {ok}),
                   //: A line of the key list.
                   Translate("HowToPlay", "F1: this help"),
+                  //: A line of the key list: Ctrl with the letter N, the same on every keyboard;
+                  //: %1 is the menu's item "New game".
+                  Format(Translate("HowToPlay", "Ctrl+N: %1, at once, in any phase of the game"),
+                         {NewGameCaption()}),
+                  //: A line of the key list: Ctrl with the letter Q, the same on every keyboard;
+                  //: %1 is the menu's item "Quit".
+                  Format(Translate("HowToPlay", "Ctrl+Q: %1, as the window's close box does"),
+                         {QuitCaption()}),
                   //: A line of the key list: Ctrl with the plus key, the minus key, the zero
                   //: key; name the keys as the language's keyboards label them.
                   Translate("HowToPlay",

@@ -15,6 +15,12 @@ std::string StatisticsTitle() {
     return Translate("Statistics", "Statistics");
 }
 
+std::string StatisticsResetCaption() {
+    //: The button of Statistics that sets every number back to 0, after asking; How to play
+    //: quotes it.
+    return Translate("Statistics", "Reset");
+}
+
 std::vector<std::string> StatisticsLines(const TRecord& record) {
     const auto number = [](int n) { return std::to_string(n); };
     const std::optional<int> rate = WinRate(record);

@@ -12,6 +12,9 @@ class TForm2;
 // The dialog's title, and its item in the window's menu.
 std::string StatisticsTitle();
 
+// The dialog's button that sets the record back to 0, which How to play quotes.
+std::string StatisticsResetCaption();
+
 // The record as the dialog shows it, a line each: games played, won, lost, drawn, abandoned, the
 // win rate, the current and the best streak, and the rounds won, lost and drawn.
 std::vector<std::string> StatisticsLines(const TRecord& record);

@@ -72,15 +72,23 @@ class MenuFocus:
 
 
 def check_menu(table, focus):
-    """Menu, Return, Menu, Escape: the item turns the marks on, and reads as checked after."""
+    """Menu, Down, Down, Return, then again with Escape: the menu opens on New game, the third
+    item turns the marks on, and reads as checked after."""
     for checked, close in ((False, "Return"), (True, "Escape")):
         heard = len(focus.items)
         key("Menu")
-        name, item_states, menu = wait_for(
+        name, _, _ = wait_for(
             "the context menu's item to take the focus",
             lambda: focus.items[heard] if len(focus.items) > heard else None)
+        if name != "New game":
+            fail(f"the menu's first item is '{name}', expected 'New game'")
+        key("Down")
+        key("Down")
+        name, item_states, menu = wait_for(
+            "the third item to take the focus",
+            lambda: focus.items[heard + 2] if len(focus.items) > heard + 2 else None)
         if name != "Colour marks":
-            fail(f"the menu's first item is '{name}', expected 'Colour marks'")
+            fail(f"the menu's third item is '{name}', expected 'Colour marks'")
         # Qt 6.4's bridge gives a check item the role of a menu item and says only when it is
         # checked.
         if ("checked" in item_states) != checked:

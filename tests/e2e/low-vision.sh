@@ -125,10 +125,11 @@ if [ "$mode" = on-screen ]; then
       note "How to play: $seen"
       xdotool key Escape
       poll 10 "How to play to close" eval '! window_named "How to play"'
-      # About, from the context menu: its third item.
+      # About, from the context menu: its fifth item, after New game, Statistics, Colour marks
+      # and How to play.
       xdotool key Menu
       menus_ready 2
-      xdotool key Down Down Return
+      xdotool key Down Down Down Down Return
       poll 10 "About" window_named "About Quorvel"
       poll 10 "About inside the free area" inside "$dialog"
       note "About: $seen"
@@ -182,11 +183,11 @@ xdotool key ctrl+0
 poll 10 "the actual size" client_is 526x467
 note "the zoom kept for the next start; Ctrl+0 gave the actual size back"
 
-# The menu opens on its first item; Up wraps round to the last, Zoom, whose submenu Right opens
-# on its first item; Up again wraps to its last, Fit table to window.
+# The menu opens on its first item; Up wraps round to the last, Quit, and once more to Zoom,
+# whose submenu Right opens on its first item; Up again wraps to its last, Fit table to window.
 xdotool key Menu
 menus_ready 2
-xdotool key Up Right
+xdotool key Up Up Right
 menus_ready 3
 xdotool key Up Return
 poll 10 "the menus to close" eval '[ "$(open_menus)" -eq 1 ]'
