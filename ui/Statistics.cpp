@@ -64,15 +64,15 @@ void ShowStatistics(TForm2& form) {
         said.insert(said.end(), lines.begin(), lines.end());
         narration->Tell(said);
     }
-    //: The button of Statistics that sets every number back to 0, after asking.
-    const TDialogButton reset{
-        Translate("Statistics", "Reset"), [&record](TObject*) {
+    const TLinesButton reset{
+        StatisticsResetCaption(), [&record](const std::function<void()>& reread) {
             //: The question before Reset sets the record back to 0.
-            if (AskYesNo(StatisticsTitle(),
-                         Translate("Statistics", "Set every number of the statistics "
-                                                 "back to 0?"))) {
-                record.Reset();
-            }
+            AskYesNo(StatisticsTitle(),
+                     Translate("Statistics", "Set every number of the statistics back to 0?"),
+                     [&record, reread] {
+                         record.Reset();
+                         reread();
+                     });
         }};
     ShowLinesDialog(form, StatisticsTitle(),
                     [&record] { return StatisticsLines(record.Current()); }, {reset});

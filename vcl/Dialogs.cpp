@@ -304,7 +304,7 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 
 void ShowLinesDialog(TForm& owner, const std::string& title,
                      const std::function<std::vector<std::string>()>& lines,
-                     const std::vector<TDialogButton>& buttons) {
+                     const std::vector<TLinesButton>& buttons) {
     QWidget* parent = QApplication::activeModalWidget();
     if (parent == nullptr) {
         parent = owner.Handle();
@@ -340,16 +340,21 @@ void ShowLinesDialog(TForm& owner, const std::string& title,
     };
 
     auto* row = new QDialogButtonBox(dialog);
-    for (const TDialogButton& button : buttons) {
+    // The labels go with the dialog; a reading asked for after it closed reads nothing.
+    const std::function<void()> reread = [labels = QPointer(dialog), refresh] {
+        if (labels != nullptr) {
+            refresh();
+        }
+    };
+    for (const TLinesButton& button : buttons) {
         QPushButton* pushButton = RingedButton(button.Caption);
         row->addButton(pushButton, QDialogButtonBox::ActionRole);
         pushButton->setAutoDefault(false);
         QObject::connect(pushButton, &QPushButton::clicked, dialog,
-                         [&owner, onClick = button.OnClick, refresh] {
+                         [onClick = button.OnClick, reread] {
                              if (onClick) {
-                                 DispatchEvent([&owner, &onClick] { onClick(&owner); });
+                                 DispatchEvent([&onClick, &reread] { onClick(reread); });
                              }
-                             refresh();
                          });
     }
     QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
@@ -379,12 +384,23 @@ void ShowLinesDialog(TForm& owner, const std::string& title,
     dialog->show();
 }
 
-bool AskYesNo(const std::string& title, const std::string& question) {
+void AskYesNo(const std::string& title, const std::string& question,
+              const std::function<void()>& onYes) {
     QWidget* parent = QApplication::activeModalWidget();
     if (parent == nullptr) {
         parent = QApplication::activeWindow();
     }
-    return QMessageBox::question(
-               parent, QString::fromStdString(title), QString::fromStdString(question),
-               QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(title),
+                                QString::fromStdString(question),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::finished, box, [box, onYes](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes) && onYes) {
+            DispatchEvent([&onYes] { onYes(); });
+        }
+    });
+    box->open();
 }

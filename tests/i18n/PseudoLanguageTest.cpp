@@ -127,7 +127,9 @@ TEST_F(PseudoLanguage, AWholeGameSeenAndHeard) {
 TEST_F(PseudoLanguage, MenuAndDialogs) {
     Open(player, rival);
     for (const QAction* item : form->PopupMenu()->Handle()->actions()) {
-        EXPECT_TRUE(AllTranslated("a menu item", item->text().toStdString()));
+        if (!item->isSeparator()) {
+            EXPECT_TRUE(AllTranslated("a menu item", item->text().toStdString()));
+        }
     }
     QTest::keyClick(Window(), Qt::Key_F1);
     auto* howToPlay = qobject_cast<QDialog*>(QApplication::activeModalWidget());

@@ -3,7 +3,10 @@
 
 #include "Play.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -65,17 +68,23 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click.
+// double-click, and whether the first chose New game, which greys OK before the second.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
         QApplication::instance()->installEventFilter(this);
+        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+            connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
+                newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
+            });
+        }
     }
     ~MenuCloseWatch() override { QApplication::instance()->removeEventFilter(this); }
     MenuCloseWatch(const MenuCloseWatch&) = delete;
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
+    bool ChoseNewGame() const { return newGame_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,6 +101,7 @@ private:
     const QWidget* menu_;
     int presses_ = 0;
     int closedAfterPresses_ = -1;
+    bool newGame_ = false;
 };
 
 // Sends an action made of keys to a window, as a keyboard would; mouse actions send nothing.
@@ -215,11 +225,13 @@ public:
             return {};
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
-            // business; once it is closed, the second press is the window's.
+            // business; once it is closed, the second press is the window's. A first click on
+            // New game deals, which greys OK before the second press.
             const std::vector<Handler> second = ClickRuns(form_, at, at);
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
-            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK}) {
+            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
+                !watch.ChoseNewGame()) {
                 return second;
             }
             return {};

@@ -259,14 +259,6 @@ TEST_F(StatisticsTest, ResetAsksAndThenSetsEverythingToZero) {
         SCOPED_TRACE(yes ? "Yes" : "No");
         QDialog* dialog = OpenStatistics();
         ASSERT_NE(dialog, nullptr);
-        QString question;
-        QTimer::singleShot(0, [&question, yes] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box != nullptr) {
-                question = box->text();
-                box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
-            }
-        });
         QPushButton* reset = nullptr;
         for (QPushButton* button : dialog->findChildren<QPushButton*>()) {
             if (button->text() == QLatin1String("Reset")) {
@@ -275,7 +267,15 @@ TEST_F(StatisticsTest, ResetAsksAndThenSetsEverythingToZero) {
         }
         ASSERT_NE(reset, nullptr);
         reset->click();
-        EXPECT_EQ(question, QStringLiteral("Set every number of the statistics back to 0?"));
+        ASSERT_TRUE(QTest::qWaitFor(
+            [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }, 2000));
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        EXPECT_EQ(box->text(), QStringLiteral("Set every number of the statistics back to 0?"));
+        EXPECT_EQ(box->icon(), QMessageBox::Question);
+        EXPECT_EQ(box->defaultButton(), box->button(QMessageBox::No));
+        box->button(yes ? QMessageBox::Yes : QMessageBox::No)->click();
+        ASSERT_TRUE(QTest::qWaitFor(
+            [dialog] { return QApplication::activeModalWidget() == dialog; }, 2000));
         const std::vector<std::string> labels = DialogLabels(*dialog);
         ASSERT_EQ(labels.size(), 11U);
         EXPECT_EQ(labels[0], yes ? "Games played: 0" : "Games played: 1");
