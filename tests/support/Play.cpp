@@ -68,13 +68,19 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click, and whether the first chose New game, which greys OK before the second.
+// double-click, and which item, if any, the first chose.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
         QApplication::instance()->installEventFilter(this);
-        if (auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget())) {
+        // The menu and its open submenu each tell of their own items.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(top);
+            if (menu == nullptr || !menu->isVisible()) {
+                continue;
+            }
             connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
+                chose_ = true;
                 newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
             });
         }
@@ -84,6 +90,8 @@ public:
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
+    // Whether the first press chose an item, and whether that was New game.
+    bool ChoseAnItem() const { return chose_; }
     bool ChoseNewGame() const { return newGame_; }
 
 protected:
@@ -101,6 +109,7 @@ private:
     const QWidget* menu_;
     int presses_ = 0;
     int closedAfterPresses_ = -1;
+    bool chose_ = false;
     bool newGame_ = false;
 };
 
@@ -225,13 +234,21 @@ public:
             return {};
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
-            // business; once it is closed, the second press is the window's. A first click on
-            // New game deals, which greys OK before the second press.
+            // business; once it is closed, the second press is the window's: on OK after a
+            // press outside the menu, on whatever it hits after the first chose an item. Unless
+            // that item took it: New game greys OK, and Statistics opens its dialog.
             const std::vector<Handler> second = ClickRuns(form_, at, at);
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
-            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
-                !watch.ChoseNewGame()) {
+            if (!watch.ClosedBeforeSecondPress() || QApplication::activeModalWidget() != nullptr) {
+                return {};
+            }
+            if (watch.ChoseAnItem()) {
+                return watch.ChoseNewGame() && second == std::vector{Handler::OK}
+                           ? std::vector<Handler>{}
+                           : second;
+            }
+            if (second == std::vector{Handler::OK}) {
                 return second;
             }
             return {};
