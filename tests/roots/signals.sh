@@ -278,7 +278,8 @@ mount -t proc proc "\$target/proc"
 umount "\$target/proc"
 DEBOOTSTRAP
 # rm takes its time over the leftover roots of the cases that ask it, as over a large tree; and
-# over the run's own folder in the clean-up, for those that ask that, then removes it.
+# over the run's own folder (the package test's scratch folder) in the clean-up, for those that
+# ask that, then removes it.
 cat >"$scratch/bin/rm" <<RM
 #!/bin/bash
 if [ -e "$scratch/slow-removal" ] && [[ " \$* " == *" $cache/root-"* ]]; then
@@ -286,11 +287,14 @@ if [ -e "$scratch/slow-removal" ] && [[ " \$* " == *" $cache/root-"* ]]; then
   exec -a stand-in-rm sleep 1000
 fi
 for argument; do
-  if [ -e "$scratch/slow-clean-up" ] && [ "\${argument%/run-*}" = "$cache" ] &&
-    [[ \${argument#"$cache/"} != */* ]]; then
-    : >"$scratch/phase-clean-up"
-    (exec -a stand-in-rm sleep 3)
-  fi
+  [ -e "$scratch/slow-clean-up" ] || break
+  case \$argument in
+    "$cache"/run-*/* | "$scratch"/out.scratch.*/*) ;;
+    "$cache"/run-* | "$scratch"/out.scratch.*)
+      : >"$scratch/phase-clean-up"
+      (exec -a stand-in-rm sleep 3)
+      ;;
+  esac
 done
 exec "$real_rm" "\$@"
 RM
@@ -739,11 +743,16 @@ refused_root() { # refused_root autopkgtest|test-on overlay|dev
 # Ctrl-C, a closing terminal and Ctrl-\ give them, PIPE as a reader that went away, and others a
 # stray kill may send: the clean-up goes on to the end, the folder goes, the run's
 # status is its own and its last line says it passed.
-signals_during_clean_up() {
-  warm_cache
+signals_during_clean_up() { # signals_during_clean_up test-on|autopkgtest
+  local script=$1
+  [ "$script" != test-on ] || warm_cache
   plan 0 0
   : >"$scratch/slow-clean-up"
-  test_on run
+  if [ "$script" = test-on ]; then
+    test_on run
+  else
+    autopkgtest_run run
+  fi
   await_phase clean-up
   kill -INT -- -"$pid"
   sleep 0.3
@@ -756,13 +765,17 @@ signals_during_clean_up() {
   kill -INT -- -"$pid" 2>/dev/null || true
   await_end 20 || abort "the run did not end within 20 s of its clean-up's start"
   [ "$status" -eq 0 ] || problem "the run ended with status $status, where it had passed"
-  [[ $(last_line run) == "$release: passed in "* ]] ||
-    problem "the last line is '$(last_line run)'"
-  local left
-  left=$(compgen -G "$cache/run-*" || true)
-  [ -z "$left" ] || problem "the clean-up left $left"
+  if [ "$script" = test-on ]; then
+    [[ $(last_line run) == "$release: passed in "* ]] ||
+      problem "the last line is '$(last_line run)'"
+    local left
+    left=$(compgen -G "$cache/run-*" || true)
+    [ -z "$left" ] || problem "the clean-up left $left"
+    check_cache "after the run"
+  else
+    check_scratch_folders "after the run"
+  fi
   check_survivors "after the run" 0
-  check_cache "after the run"
   check_machine "after the run"
 }
 
@@ -788,11 +801,12 @@ case $case_name in
   TestOn.FullDiskInTests) full_disk tests ;;
   TestOn.OlderLeftovers) older_leftovers pty ;;
   TestOn.OlderLeftoverPeers) older_leftovers peers ;;
-  TestOn.SignalsDuringCleanUp) signals_during_clean_up ;;
+  TestOn.SignalsDuringCleanUp) signals_during_clean_up test-on ;;
   TestOn.MachineDevBoundIn) refused_root test-on dev ;;
   Autopkgtest.Passes) autopkgtest_passes ;;
   Autopkgtest.RootWithoutOverlay) refused_root autopkgtest overlay ;;
   Autopkgtest.MachineDevBoundIn) refused_root autopkgtest dev ;;
+  Autopkgtest.SignalsDuringCleanUp) signals_during_clean_up autopkgtest ;;
   Autopkgtest.TestWritesDevAndSys) autopkgtest_writes ;;
   Autopkgtest.TermDuringTests) signal_case autopkgtest tests TERM script ;;
   Autopkgtest.IntDuringTests) signal_case autopkgtest tests INT group ;;
