@@ -253,11 +253,8 @@ int TIniFile::ReadInteger(std::string_view Section, std::string_view Ident, int 
     }
     const std::string& text = entry->Value;
     // from_chars takes leading zeros and "-0", which WriteInteger never writes.
-    const std::size_t digits = !text.empty() && text.front() == '-' ? 1 : 0;
-    if (text.size() > digits + 1 && text[digits] == '0') {
-        return Default;
-    }
-    if (text == "-0") {
+    const std::string_view digits = std::string_view(text).substr(text.starts_with('-') ? 1 : 0);
+    if (digits.starts_with('0') && text != "0") {
         return Default;
     }
     int value = 0;
