@@ -389,51 +389,63 @@ std::optional<fs::path> ScratchDevice(const fs::path& folder) {
     return node;
 }
 
-// A FIFO or a device in the file's place, or behind a link, is looked at and never opened:
-// opening a FIFO may wait for a writer, and a device may act on being opened. Reading, changing,
-// clearing, saving and locking beside it all leave it unopened.
-TEST(IniFile, AFifoOrADeviceIsNeverOpened) {
-    const struct {
-        const char* name;
-        bool device;
-        bool link;
-    } cases[] = {
-        {"a FIFO", false, false},
-        {"a link to a FIFO", false, true},
-        {"a device", true, false},
-        {"a link to a device", true, true},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
+// Reads, changes, clears and saves the file at the path, and locks it, watching the node (a FIFO
+// or a device, at the path or behind a link there) for an open.
+testing::AssertionResult NeverOpened(const fs::path& node, const fs::path& path) {
+    OpenWatch watch(node);
+    if (!watch.Watching()) {
+        return testing::AssertionFailure() << "cannot watch " << node;
+    }
+    const fs::file_type type = fs::symlink_status(node).type();
+    {
+        TIniFile file(path);
+        if (file.State() != ifRefused) {
+            return testing::AssertionFailure() << "read as " << StateName(file.State());
+        }
+        file.WriteString("General", "Key", "a");
+        file.Clear();
+        file.UpdateFile();
+        if (TFileLock(path, std::chrono::milliseconds(0)).Locked()) {
+            return testing::AssertionFailure() << "locked";
+        }
+    }
+    if (watch.Opened()) {
+        return testing::AssertionFailure() << "opened";
+    }
+    if (fs::symlink_status(node).type() != type) {
+        return testing::AssertionFailure() << "replaced";
+    }
+    return testing::AssertionSuccess();
+}
+
+// A FIFO in the file's place, or behind a link, is looked at and never opened: opening one may
+// wait for a writer, or take what a writer put there.
+TEST(IniFile, AFifoIsNeverOpened) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a FIFO" : "a FIFO");
         const Scratch scratch;
-        fs::path node = scratch.Path() / "fifo";
-        if (c.device) {
-            const auto device = ScratchDevice(scratch.Path());
-            if (!device) {
-                GTEST_SKIP() << "only the superuser may make a device node to watch";
-            }
-            node = *device;
-        } else {
-            ASSERT_EQ(mkfifo(node.c_str(), 0600), 0);
+        const fs::path fifo = scratch.Path() / "fifo";
+        ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+        if (link) {
+            fs::create_symlink("fifo", scratch.File());
         }
-        const fs::path path = c.link ? scratch.File() : node;
-        if (c.link) {
-            fs::create_symlink(node.filename(), path);
+        EXPECT_TRUE(NeverOpened(fifo, link ? scratch.File() : fifo));
+    }
+}
+
+// Nor is a device, which may act on being opened.
+TEST(IniFile, ADeviceIsNeverOpened) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a device" : "a device");
+        const Scratch scratch;
+        const auto device = ScratchDevice(scratch.Path());
+        if (!device) {
+            GTEST_SKIP() << "only the superuser may make a device node of its own to watch";
         }
-        OpenWatch watch(node);
-        ASSERT_TRUE(watch.Watching());
-        {
-            TIniFile file(path);
-            EXPECT_STREQ(StateName(file.State()), "refused");
-            file.WriteString("General", "Key", "a");
-            file.Clear();
-            file.UpdateFile();
-            const TFileLock lock(path, std::chrono::milliseconds(0));
-            EXPECT_FALSE(lock.Locked());
+        if (link) {
+            fs::create_symlink(device->filename(), scratch.File());
         }
-        EXPECT_FALSE(watch.Opened());
-        const fs::file_type type = fs::symlink_status(node).type();
-        EXPECT_EQ(type, c.device ? fs::file_type::character : fs::file_type::fifo);
+        EXPECT_TRUE(NeverOpened(*device, link ? scratch.File() : *device));
     }
 }
 
