@@ -60,6 +60,9 @@ struct TFileContents {
 // caller up, nor a device, which may act on being opened.
 TFileContents ReadFile(const std::string& path) {
     TFileContents file;
+    if (path.empty()) {
+        return file; // no file named: nothing to make in the current folder
+    }
     struct stat status {};
     if (lstat(path.c_str(), &status) != 0) {
         if (errno == ENOENT) {

@@ -377,6 +377,9 @@ TEST(IniFile, OnlyAPlainFileIsReadOrReplaced) {
                           : fs::file_type::regular);
         }
     }
+    TIniFile unnamed("");
+    EXPECT_STREQ(StateName(unnamed.State()), "refused") << "no file named";
+    EXPECT_FALSE(unnamed.WriteString("General", "Key", "a"));
 }
 
 // A device node of the scratch folder's own, which only the superuser may make, so that the
