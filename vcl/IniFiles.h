@@ -24,17 +24,18 @@ enum TIniFileState {
 // touched (comments, blank lines, order, spelling, other keys, the file's line ends).
 //
 // The format: lines that are blank or comments (";" or "#" first), [section] headers and
-// Ident=Value entries, blanks around either side of "=" ignored; the entries before the first
-// header belong to [General]; the last of an Ident in a section counts. A file with a line of
-// any other kind is broken, and a broken file is neither read nor written over: all its values
-// are the defaults. A file that is not a plain one is never opened, so that a FIFO cannot hold
-// the program up nor a device act on being opened.
+// Ident=Value entries with an Ident, blanks around either side of "=" ignored; the entries
+// before the first header belong to [General]; the last of an Ident in a section counts. A file
+// with a line of any other kind is broken, and a broken file is neither read nor written over
+// (unless cleared): all its values are the defaults. A file that is not a plain one is never
+// opened, so that a FIFO cannot hold the program up nor a device act on being opened.
 class TIniFile : public TObject {
 public:
     explicit TIniFile(std::string FileName);
     ~TIniFile() override;
 
     const std::string& FileName() const { return fileName_; }
+    // What was found at the path when it was read; ifRead once saved.
     TIniFileState State() const { return state_; }
 
     // The entry's value, or Default when there is none or the file was not read.
