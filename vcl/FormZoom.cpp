@@ -21,10 +21,6 @@
 
 namespace {
 
-// The frame the designed outer size allows for: borders of 8 pixels and a 31-pixel caption.
-constexpr int frameWidth = 16;
-constexpr int frameHeight = 39;
-
 // The zooms the layer allows: below a quarter nothing can be read, and beyond four times a
 // card alone would fill most screens.
 constexpr double minZoom = 0.25;
@@ -50,8 +46,8 @@ QSize FrameOf(const QWidget& window, const QScreen& screen) {
         return known;
     }
     const double ratio = std::max(1.0, screen.devicePixelRatio());
-    return {static_cast<int>(std::ceil(frameWidth / ratio)),
-            static_cast<int>(std::ceil(frameHeight / ratio))};
+    return {static_cast<int>(std::ceil(designedFrameWidth / ratio)),
+            static_cast<int>(std::ceil(designedFrameHeight / ratio))};
 }
 
 // On a screen of a fractional ratio the window's size, its frame and the free area are each
@@ -90,8 +86,8 @@ int Scaled(int length, double zoom) {
 } // namespace
 
 void TForm::SetBounds(int left, int top, int width, int height) {
-    designedWidth_ = std::max(1, width - frameWidth);
-    designedHeight_ = std::max(1, height - frameHeight);
+    designedWidth_ = std::max(1, width - designedFrameWidth);
+    designedHeight_ = std::max(1, height - designedFrameHeight);
     window_->move(left, top);
     window_->resize(Scaled(designedWidth_, scale_), Scaled(designedHeight_, scale_));
 }

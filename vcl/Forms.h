@@ -19,6 +19,11 @@ class TPopupMenu;
 class FormWindow;
 class FormInputRouter;
 
+// The frame a form's designed outer size allows for (SetBounds): borders of 8 pixels and a
+// 31-pixel caption.
+inline constexpr int designedFrameWidth = 16;
+inline constexpr int designedFrameHeight = 39;
+
 // A top-level window. Its Caption is exactly the title bar's text. Controls sit at fixed
 // positions in its client area, which scrolls once the window is smaller than they need.
 //

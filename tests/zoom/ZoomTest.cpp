@@ -56,7 +56,7 @@ private:
 };
 
 // The designed client area, which the zoom scales.
-constexpr QSize designed(526, 467);
+constexpr QSize designed(designedClientWidth, designedClientHeight);
 
 class ZoomTest : public TableTest {
 protected:
@@ -329,7 +329,7 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(Player().Card[4]->Selected) << "a click lands on the fitted card";
     form->Handle()->showNormal();
     form->Handle()->resize(700, 900);
-    EXPECT_NEAR(fitted("tall and narrow"), 700.0 / 526, 1e-9);
+    EXPECT_NEAR(fitted("tall and narrow"), 700.0 / designed.width(), 1e-9);
     form->Handle()->resize(300, 250);
     EXPECT_LT(fitted("small"), 0.6);
 
@@ -340,9 +340,9 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
     EXPECT_EQ(Percent(), 100);
     const QSize maximised = form->Handle()->size();
-    EXPECT_EQ(
-        RivalImage(0)->Handle()->geometry(),
-        QRect((maximised.width() - 526) / 2 + 72, (maximised.height() - 467) / 2 + 56, 73, 105))
+    EXPECT_EQ(RivalImage(0)->Handle()->geometry(),
+              QRect((maximised.width() - designed.width()) / 2 + 72,
+                    (maximised.height() - designed.height()) / 2 + 56, 73, 105))
         << "the table centred in the larger window";
     EXPECT_GT(form->Handle()->width(), 2000) << "still maximised";
 
@@ -369,7 +369,7 @@ TEST_F(ZoomTest, AZoomStepEndsFittingAndShowsTheTableWhole) {
         {"Ctrl+minus, a tall window", {700, 900}, Qt::Key_Minus, 125},
         {"Ctrl+plus, a tall window", {700, 900}, Qt::Key_Plus, 150},
         {"Ctrl+plus, a small window", {300, 250}, Qt::Key_Plus, 100},
-        {"Ctrl+0 at the actual size", {526, 467}, Qt::Key_0, 100},
+        {"Ctrl+0 at the actual size", designed, Qt::Key_0, 100},
         {"Ctrl+0, a large window", {1200, 1000}, Qt::Key_0, 100},
         {"fitting off, a tall window", {700, 900}, Qt::Key_unknown, 100},
         {"fitting off, maximised", {}, Qt::Key_unknown, 100},
