@@ -43,9 +43,9 @@ constexpr int cardWidth = 73;
 constexpr int cardHeight = 105;
 
 // The score line fills the band that the window leaves free below OK (which ends at 429) down to
-// its bottom edge (designedClientHeight), where no lifted card reaches, centred under OK and nearly
-// as wide as the window, in letters twice the window's. A score too long for it at that size (many
-// games won, long words with many marks) is drawn just small enough to fit.
+// its bottom edge, where no lifted card reaches, centred under OK and nearly as wide as the
+// window, in letters twice the window's. A score too long for it at that size (many games won,
+// long words with many marks) is drawn just small enough to fit.
 constexpr int scoreLineLeft = 33;
 constexpr int scoreLineTop = 433;
 constexpr int scoreLineWidth = 487;
