@@ -5,8 +5,8 @@
 
 #include "vcl/Translations.h"
 
-// The centre label is 393 x 97 pixels with a 43-pixel font: about 14 wide letters on a line, and
-// two lines at most. The comments tell translators so.
+// The comments tell translators how much the centre label holds: as many wide letters on a line as
+// its box allows, and as many lines. A test holds their numbers to the box the window gives it.
 
 std::string ReadyText() {
     //: The centre of the table while the player chooses cards. Room: one line of about 14 letters
