@@ -1,6 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
+// A form: its window, caption, colours and font, its showing and closing, and the keys it
+// previews. Its zoom and its place on the screen are in FormZoom.cpp, the title's word to a
+// screen reader in TitleEvents.cpp, the routing of its keys in FormInput.cpp.
+
 #include "Forms.h"
 
 #include <QApplication>
@@ -10,14 +14,9 @@
 #include <QShowEvent>
 
 #include "ActionWatch.h"
-#include "Controls.h"
 #include "FormInput.h"
 #include "FormWindow.h"
 #include "TitleEvents.h"
-
-// A form: its window, caption, colours and font, its showing and closing, and the keys it
-// previews. Its zoom and its place on the screen are in FormZoom.cpp, the title's word to a
-// screen reader in TitleEvents.cpp, the routing of its keys in FormInput.cpp.
 
 FormWindow::FormWindow(TForm& form) : form_(form) {
     setFrameShape(QFrame::NoFrame);
