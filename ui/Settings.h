@@ -16,9 +16,10 @@
 //   ScoreInWindow=true (or false)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
 // and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
-// unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value), when
-// it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device, a folder,
-// or a symbolic link to one of them); a value other than those given gives that key's default.
+// unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value with a
+// key), when it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device,
+// a folder, or a symbolic link to one of them), which is then never opened; a value other than
+// those given gives that key's default. The game's keys are read and written through TIniFile.
 struct TSettings {
     bool ColourMarks = false;
     int Zoom = 100;
