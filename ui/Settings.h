@@ -11,7 +11,7 @@
 // XDG_CONFIG_HOME is unset, empty or not an absolute path. It is an INI file that holds, under
 // [General] (or before the first group),
 //   ColourMarks=true   (or false: those two words exactly, with blanks around "=" allowed)
-//   Zoom=150           (a zoom step, in percent: 100, 125, 150, 200, 250 or 300)
+//   Zoom=150           (a zoom step, in percent: one of zoomSteps in ui/Zoom.h)
 //   FitToWindow=true   (or false)
 //   ScoreInWindow=true (or false)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
