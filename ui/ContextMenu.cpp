@@ -14,34 +14,34 @@
 
 std::string ColourMarksCaption() {
     //: The menu item that turns the colour marks on the cards on and off; How to play quotes it.
-    return Translate("ContextMenu", "Colour marks");
+    return TranslateInstalled("ContextMenu", "Colour marks");
 }
 
 std::string ZoomCaption() {
     //: The menu's submenu that makes the table larger or smaller; How to play quotes it.
-    return Translate("ContextMenu", "Zoom");
+    return TranslateInstalled("ContextMenu", "Zoom");
 }
 
 std::string FitToWindowCaption() {
     //: A check item of the Zoom submenu: while it is on, the table grows and shrinks with the
     //: window; How to play quotes it.
-    return Translate("ContextMenu", "Fit table to window");
+    return TranslateInstalled("ContextMenu", "Fit table to window");
 }
 
 std::string NewGameCaption() {
     //: The menu item that deals a new game at once; How to play quotes it.
-    return Translate("ContextMenu", "New game");
+    return TranslateInstalled("ContextMenu", "New game");
 }
 
 std::string QuitCaption() {
     //: The menu item that closes the window and ends the program; How to play quotes it.
-    return Translate("ContextMenu", "Quit");
+    return TranslateInstalled("ContextMenu", "Quit");
 }
 
 std::string ScoreInWindowCaption() {
     //: The menu item that shows the score of the title bar as a line inside the window as well;
     //: How to play quotes it.
-    return Translate("ContextMenu", "Score in the window");
+    return TranslateInstalled("ContextMenu", "Score in the window");
 }
 
 namespace {
@@ -55,19 +55,19 @@ struct ZoomItems {
 
 ZoomItems AddZoomItems(TMenuItem& zoom, TForm2& form) {
     //: An item of the Zoom submenu: the table, its cards and the window one step larger.
-    TMenuItem* in = zoom.Add(Translate("ContextMenu", "Zoom in"));
+    TMenuItem* in = zoom.Add(TranslateInstalled("ContextMenu", "Zoom in"));
     in->SetShortCut(TextToShortCut("Ctrl++"));
     in->SetSecondaryShortCuts({TextToShortCut("Ctrl+="), TextToShortCut("Ctrl+Num++")});
     in->OnClick = [&form](TObject* /*Sender*/) { ZoomIn(form); };
 
     //: An item of the Zoom submenu: one step smaller, down to the actual size.
-    TMenuItem* out = zoom.Add(Translate("ContextMenu", "Zoom out"));
+    TMenuItem* out = zoom.Add(TranslateInstalled("ContextMenu", "Zoom out"));
     out->SetShortCut(TextToShortCut("Ctrl+-"));
     out->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+-")});
     out->OnClick = [&form](TObject* /*Sender*/) { ZoomOut(form); };
 
     //: An item of the Zoom submenu: the table back at its own size.
-    TMenuItem* actual = zoom.Add(Translate("ContextMenu", "Actual size"));
+    TMenuItem* actual = zoom.Add(TranslateInstalled("ContextMenu", "Actual size"));
     actual->SetShortCut(TextToShortCut("Ctrl+0"));
     actual->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+0")});
     actual->OnClick = [&form](TObject* /*Sender*/) { ActualSize(form); };

@@ -17,6 +17,11 @@ class TRecordBook;
 struct TGameRounds;
 enum class TGameEnd;
 
+// The window's client area as designed, at the actual size: every control lies within it, and the
+// zoom scales it as a whole.
+inline constexpr int designedClientWidth = 526;
+inline constexpr int designedClientHeight = 467;
+
 // Table phases.
 inline constexpr int phIdle = 0;    // window made, table not dealt yet
 inline constexpr int phSelect = 1;  // the player chooses cards

@@ -112,7 +112,7 @@ std::string BitBtnCaption(TBitBtnKind kind) {
     if (kind == bkOK) {
         //: The caption of the button that plays the chosen cards and goes on; use the word the
         //: language's desktop uses for OK. How to play quotes it.
-        return Translate("Buttons", "OK");
+        return TranslateInstalled("Buttons", "OK");
     }
     return "";
 }

@@ -284,7 +284,7 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
                          });
     }
     //: The button that closes How to play or About.
-    QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
+    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
     row->addButton(close, QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -357,7 +357,7 @@ void ShowLinesDialog(TForm& owner, const std::string& title,
                              }
                          });
     }
-    QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
+    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
     row->addButton(close, QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

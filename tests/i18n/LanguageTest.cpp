@@ -88,9 +88,9 @@ TEST(Catalogue, FirstLanguageWithACatalogueWins) {
 // Without a catalogue every text is as written, also a plural one, whose %n is still put in.
 TEST(Catalogue, EnglishIsTheSourceText) {
     const TTranslations english;
-    EXPECT_EQ(english.Translate("Table", "GAME SET\nYou Win!"), "GAME SET\nYou Win!");
-    EXPECT_EQ(english.Translate("X", "%n cards", nullptr, 3), "3 cards");
-    EXPECT_EQ(Translate("Table", "Ready"), "Ready");
+    EXPECT_EQ(english.TranslateLoaded("Table", "GAME SET\nYou Win!"), "GAME SET\nYou Win!");
+    EXPECT_EQ(english.TranslateLoaded("X", "%n cards", nullptr, 3), "3 cards");
+    EXPECT_EQ(TranslateInstalled("Table", "Ready"), "Ready");
 }
 
 // The toolkit's own catalogue comes with the program's, so that its standard buttons (the error

@@ -212,7 +212,7 @@ TEST_P(RightToLeft, TheCaptionReadsRightToLeftInEveryTitleBar) {
     ASSERT_EQ(translations.Language(), GetParam());
     translations.Install();
     const QString pattern =
-        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+        QString::fromStdString(TranslateInstalled("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
     ASSERT_NE(pattern, QLatin1String("Quorvel - %1 You %2 %3 Rival %4"))
         << "the catalogue translates the caption";
     const struct {
@@ -261,7 +261,7 @@ TEST_P(RightToLeft, TheScoreLineReadsRightToLeft) {
     const QString text = QString::fromStdString(form->ScoreLine->Caption());
     ASSERT_EQ(text.toStdString(), form->Caption());
     const QString pattern =
-        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+        QString::fromStdString(TranslateInstalled("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
     const std::vector<Piece> pieces = CaptionPieces(pattern, 0, Player().Points, Rival().Points, 0);
     ASSERT_EQ(Player().Points + Rival().Points, 1);
     std::vector<std::string> expected;

@@ -68,7 +68,7 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click, and which item, if any, the first chose.
+// double-click, and whether the first chose New game.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
@@ -80,7 +80,6 @@ public:
                 continue;
             }
             connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
-                chose_ = true;
                 newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
             });
         }
@@ -90,8 +89,7 @@ public:
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
-    // Whether the first press chose an item, and whether that was New game.
-    bool ChoseAnItem() const { return chose_; }
+    // Whether the first press chose New game.
     bool ChoseNewGame() const { return newGame_; }
 
 protected:
@@ -109,7 +107,6 @@ private:
     const QWidget* menu_;
     int presses_ = 0;
     int closedAfterPresses_ = -1;
-    bool chose_ = false;
     bool newGame_ = false;
 };
 
@@ -234,21 +231,15 @@ public:
             return {};
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
-            // business; once it is closed, the second press is the window's: on OK after a
-            // press outside the menu, on whatever it hits after the first chose an item. Unless
-            // that item took it: New game greys OK, and Statistics opens its dialog.
+            // business; once it is closed, the second press is the window's, and presses OK,
+            // unless the item the first press chose took it: New game greys OK, Statistics
+            // opens its dialog, Quit closes the window.
             const std::vector<Handler> second = ClickRuns(form_, at, at);
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
-            if (!watch.ClosedBeforeSecondPress() || QApplication::activeModalWidget() != nullptr) {
-                return {};
-            }
-            if (watch.ChoseAnItem()) {
-                return watch.ChoseNewGame() && second == std::vector{Handler::OK}
-                           ? std::vector<Handler>{}
-                           : second;
-            }
-            if (second == std::vector{Handler::OK}) {
+            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
+                !watch.ChoseNewGame() && QApplication::activeModalWidget() == nullptr &&
+                form_.Handle()->isVisible()) {
                 return second;
             }
             return {};

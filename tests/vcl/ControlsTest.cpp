@@ -8,16 +8,20 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FreeComponent.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -141,6 +145,46 @@ TEST(Label, ShrinksALineTooWideForItsBoxOnlyWhenAskedTo) {
         const bool cut = leftmost == 0 || rightmost == picture.width() - 1;
         EXPECT_EQ(cut, !c.shrink && std::string(c.text) != "Short");
         label->Free();
+    }
+}
+
+// A label draws a text the same whatever it showed before: what it found out about one text, as
+// whether its lines need steps of their own, is not taken for the next. A place-of-interest sign
+// (U+2318), which the label's font lacks, comes from a fallback font with a taller line: its text
+// needs them, in the label's own font; a text of letters alone does not.
+TEST(Label, DrawsATextTheSameWhateverItShowedBefore) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    const TFont font{"Liberation Serif", -24, clBlack};
+    const QString tall = QStringLiteral("Plain \u2318 words");
+    {
+        QTextLayout layout(tall, ToQFont(font));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QFontMetricsF metrics(ToQFont(font));
+        if (line.ascent() <= metrics.ascent() && line.descent() <= metrics.descent()) {
+            GTEST_SKIP() << "no fallback font here draws U+2318 with a taller line than "
+                         << font.Name << "'s, so both texts are drawn alike";
+        }
+    }
+    const auto drawn = [&form, &font](const std::vector<QString>& captions) {
+        auto* label = new TLabel(form.get());
+        label->SetAutoSize(false);
+        label->SetBounds(0, 0, 240, 60);
+        label->SetFont(font);
+        QImage picture;
+        for (const QString& caption : captions) {
+            label->SetCaption(caption.toStdString());
+            picture = label->Handle()->grab().toImage();
+        }
+        label->Free();
+        return picture;
+    };
+    const QString plain = QStringLiteral("Plain words");
+    for (const auto& [before, text] : {std::pair{plain, tall}, std::pair{tall, plain}}) {
+        SCOPED_TRACE((text == tall ? "the sign's text after letters alone"
+                                   : "letters alone after the sign's text"));
+        EXPECT_TRUE(drawn({before, text}) == drawn({text})) << "drawn otherwise than on its own";
     }
 }
 
