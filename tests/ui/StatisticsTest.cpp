@@ -20,8 +20,6 @@
 #include <string>
 #include <vector>
 
-#include <fcntl.h>
-#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -35,6 +33,7 @@
 #include "table/Record.h"
 #include "ui/RecordBook.h"
 #include "ui/RecordFile.h"
+#include "vcl/FileLock.h"
 #include "vcl/Menus.h"
 
 // The record of games as the player keeps it: the window counts each game once as it ends or is
@@ -446,14 +445,14 @@ TEST_F(StatisticsTest, TwoCopiesOfTheGameBothHaveTheirGamesCounted) {
     first.Add(TGameEnd::Lost, {1, 3, 1});
     EXPECT_EQ(ReadRecordFile().Record, RecordOf(2, 1, 0, 0, 0, 2, 6, 5, 3));
 
-    // A lock held elsewhere for longer than a game waits: nothing is written, nothing lost.
-    const int held = open(Folder().c_str(), O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(held, 0);
-    ASSERT_EQ(flock(held, LOCK_EX), 0);
-    second.Add(TGameEnd::Won, {3, 0, 0});
-    EXPECT_EQ(ReadRecordFile().Record, RecordOf(2, 1, 0, 0, 0, 2, 6, 5, 3));
-    EXPECT_EQ(second.Current().Won, 3) << "shown all the same";
-    close(held);
+    // A copy stuck while it holds the lock holds the others up for a moment only: they go on
+    // without it, and nothing is lost.
+    {
+        const TFileLock stuck(File() + ".lock");
+        ASSERT_TRUE(stuck.Locked());
+        second.Add(TGameEnd::Won, {3, 0, 0});
+    }
+    EXPECT_EQ(ReadRecordFile().Record, RecordOf(3, 1, 0, 0, 1, 2, 9, 5, 3));
     second.Add(TGameEnd::Won, {3, 0, 0});
     EXPECT_EQ(ReadRecordFile().Record, RecordOf(4, 1, 0, 0, 2, 2, 12, 5, 3));
 
