@@ -68,7 +68,7 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click, and whether the first chose New game.
+// double-click, and whether the first chose New game or Quit.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
@@ -81,6 +81,7 @@ public:
             }
             connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
                 newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
+                quit_ = quit_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q"));
             });
         }
     }
@@ -89,8 +90,9 @@ public:
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
-    // Whether the first press chose New game.
+    // Whether the first press chose New game, or Quit.
     bool ChoseNewGame() const { return newGame_; }
+    bool ChoseQuit() const { return quit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -108,6 +110,7 @@ private:
     int presses_ = 0;
     int closedAfterPresses_ = -1;
     bool newGame_ = false;
+    bool quit_ = false;
 };
 
 // Sends an action made of keys to a window, as a keyboard would; mouse actions send nothing.
@@ -238,8 +241,8 @@ public:
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
             if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
-                !watch.ChoseNewGame() && QApplication::activeModalWidget() == nullptr &&
-                form_.Handle()->isVisible()) {
+                !watch.ChoseNewGame() && !watch.ChoseQuit() &&
+                QApplication::activeModalWidget() == nullptr) {
                 return second;
             }
             return {};
