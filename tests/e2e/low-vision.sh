@@ -7,8 +7,8 @@
 #   low-vision.sh GAME on-screen WIDTHxHEIGHT
 #     On a screen of that size, at scale 1, at 1.25 (a font DPI of 120), 1.5 (also by an Xft.dpi
 #     of 144) and 2, the window opens wholly inside the free area, and stays there through the
-#     zoom keys; at scale 1 it stands at its designed place. At 2, How to play and About open
-#     wholly inside it too.
+#     zoom keys; at scale 1 it stands at its designed place. At 2, How to play, About and
+#     Statistics open wholly inside it too.
 #   low-vision.sh GAME zoom DESIGNED-SIZE
 #     DESIGNED-SIZE is a program that prints the window's designed client area, WIDTHxHEIGHT.
 #     Ctrl+plus zooms the window by steps, never beyond the free area (at 200 % the window
@@ -141,6 +141,15 @@ if [ "$mode" = on-screen ]; then
       note "About: $seen"
       xdotool key Escape
       poll 10 "About to close" eval '! window_named "About Quorvel"'
+      # Statistics, the menu's second item.
+      xdotool key Menu
+      menus_ready 2
+      xdotool key Down Return
+      poll 10 "Statistics" window_named "Statistics"
+      poll 10 "Statistics inside the free area" inside "$dialog"
+      note "Statistics: $seen"
+      xdotool key Escape
+      poll 10 "Statistics to close" eval '! window_named "Statistics"'
     fi
     close_game
   done

@@ -68,7 +68,7 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click, and whether the first chose New game or Quit.
+// double-click, and whether the first chose New game.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
@@ -81,7 +81,6 @@ public:
             }
             connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
                 newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
-                quit_ = quit_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+Q"));
             });
         }
     }
@@ -90,9 +89,8 @@ public:
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
-    // Whether the first press chose New game, or Quit.
+    // Whether the first press chose New game.
     bool ChoseNewGame() const { return newGame_; }
-    bool ChoseQuit() const { return quit_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -110,7 +108,6 @@ private:
     int presses_ = 0;
     int closedAfterPresses_ = -1;
     bool newGame_ = false;
-    bool quit_ = false;
 };
 
 // Sends an action made of keys to a window, as a keyboard would; mouse actions send nothing.
@@ -235,14 +232,13 @@ public:
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
             // business; once it is closed, the second press is the window's, and presses OK,
-            // unless the item the first press chose took it: New game greys OK, Statistics
-            // opens its dialog, Quit closes the window.
+            // unless the item the first press chose took it: New game greys OK, and Statistics
+            // opens its dialog. (Quit hides the window, which the test's events still reach.)
             const std::vector<Handler> second = ClickRuns(form_, at, at);
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
             if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
-                !watch.ChoseNewGame() && !watch.ChoseQuit() &&
-                QApplication::activeModalWidget() == nullptr) {
+                !watch.ChoseNewGame() && QApplication::activeModalWidget() == nullptr) {
                 return second;
             }
             return {};
