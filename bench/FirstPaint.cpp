@@ -3,6 +3,8 @@
 
 #include "FirstPaint.h"
 
+#include "FontTime.h"
+
 #include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
@@ -46,7 +48,20 @@ void CopyMemoryMap(const char* path) {
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(const QWidget& window) : window_(window) {
+void StartupPhases::Mark(const char* name) {
+    if (count_ < moments_.size()) {
+        moments_[count_++] = {name, Nanoseconds(CLOCK_MONOTONIC), FontNanoseconds()};
+    }
+}
+
+void StartupPhases::Print() const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        std::printf("phase %s %lld %lld\n", moments_[i].name, moments_[i].at, moments_[i].fonts);
+    }
+}
+
+FirstPaintProbe::FirstPaintProbe(const QWidget& window, StartupPhases* phases)
+    : window_(window), phases_(phases) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -58,6 +73,12 @@ FirstPaintProbe::~FirstPaintProbe() {
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (!shown_ && event->type() == QEvent::Show && watched == &window_) {
+        shown_ = true;
+        if (phases_ != nullptr) {
+            phases_->Mark("shown");
+        }
+    }
     if (painted_ || event->type() != QEvent::Paint) {
         return false;
     }
@@ -66,6 +87,9 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     painted_ = true;
+    if (phases_ != nullptr) {
+        phases_->Mark("painting");
+    }
     QCoreApplication::instance()->removeEventFilter(this);
     // The paint and the flush of the frame run inside the event being delivered now; a
     // zero timer fires once that has returned to the event loop.
@@ -76,11 +100,15 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 void FirstPaintProbe::Report() {
     const long long at = Nanoseconds(CLOCK_MONOTONIC);
     const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const long long fonts = FontNanoseconds();
     const long peak = PeakResidentKilobytes();
+    if (phases_ != nullptr) {
+        phases_->Print();
+    }
     if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_MAP")) {
         CopyMemoryMap(path);
     }
-    std::printf("first-frame %lld %lld %ld\n", at, cpu, peak);
+    std::printf("first-frame %lld %lld %ld %lld\n", at, cpu, peak, fonts);
     std::fflush(stdout);
     QCoreApplication::quit();
 }
