@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
 
@@ -60,7 +62,7 @@ void StartupPhases::Print() const {
     }
 }
 
-FirstPaintProbe::FirstPaintProbe(const QWidget& window, StartupPhases* phases)
+FirstPaintProbe::FirstPaintProbe(QWidget& window, StartupPhases* phases)
     : window_(window), phases_(phases) {
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -107,6 +109,9 @@ void FirstPaintProbe::Report() {
     }
     if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_MAP")) {
         CopyMemoryMap(path);
+    }
+    if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_GRAB")) {
+        window_.grab().save(QString::fromLocal8Bit(path));
     }
     std::printf("first-frame %lld %lld %ld %lld\n", at, cpu, peak, fonts);
     std::fflush(stdout);

@@ -43,11 +43,13 @@ private:
 // two: the window's first show event ("shown": created, polished and laid out) and its first
 // paint event ("painting"); the first frame's own time ends the last.
 // With QUORVEL_FIRST_FRAME_MAP set, it first copies the process's memory map (/proc/self/smaps)
-// at that moment to the file it names.
+// at that moment to the file it names; with QUORVEL_FIRST_FRAME_GRAB set, it saves the window as
+// it is drawn then to the picture it names (PNG), so that two builds' first frames can be
+// compared pixel for pixel.
 class FirstPaintProbe : public QObject {
 public:
     // The probe watches the whole application; window is the one whose frame counts.
-    explicit FirstPaintProbe(const QWidget& window, StartupPhases* phases = nullptr);
+    explicit FirstPaintProbe(QWidget& window, StartupPhases* phases = nullptr);
     ~FirstPaintProbe() override;
     FirstPaintProbe(const FirstPaintProbe&) = delete;
     FirstPaintProbe& operator=(const FirstPaintProbe&) = delete;
@@ -58,7 +60,7 @@ protected:
 private:
     void Report();
 
-    const QWidget& window_;
+    QWidget& window_;
     StartupPhases* phases_;
     bool shown_ = false;
     bool painted_ = false;

@@ -15,8 +15,7 @@
 int main() {
     StartupPhases phases;
     phases.Mark("main");
-    const TTranslations translations(PlayerLanguages(), "quorvel",
-                                     CatalogueFolders("../translations"));
+    const TTranslations translations = PlayerTranslations("quorvel", "../translations");
     phases.Mark("languages");
     TStartOptions options;
     options.Translations = &translations;

@@ -63,6 +63,11 @@ private:
 // installed data folder, relative to the program's own folder, then the build tree's.
 std::vector<std::string> CatalogueFolders(const std::string& installedRelative);
 
+// The player's catalogues (PlayerLanguages) named `name`, looked for in
+// CatalogueFolders(installedRelative). Where the first language asked for is English, or none is,
+// nothing is looked up, not even the folders: English starts as it would without catalogues.
+TTranslations PlayerTranslations(const std::string& name, const std::string& installedRelative);
+
 // A text of the program in the language of the catalogues installed in the application; the text
 // as written before any is.
 std::string Translate(const char* context, const char* source, const char* comment = nullptr,
