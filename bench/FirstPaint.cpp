@@ -12,6 +12,9 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -41,6 +44,24 @@ long PeakResidentKilobytes() {
     return -1;
 }
 
+// The process's resident set now, read with plain system calls: the second number of
+// /proc/self/statm, in pages.
+long ResidentKilobytes() {
+    const int file = open("/proc/self/statm", O_RDONLY);
+    if (file < 0) {
+        return -1;
+    }
+    char text[128] = {};
+    const ssize_t got = read(file, text, sizeof text - 1);
+    close(file);
+    long size = 0;
+    long resident = 0;
+    if (got <= 0 || std::sscanf(text, "%ld %ld", &size, &resident) != 2) {
+        return -1;
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // The process's memory map with each mapping's resident size, for bench/memory.sh.
 void CopyMemoryMap(const char* path) {
     std::ifstream map("/proc/self/smaps");
@@ -50,15 +71,23 @@ void CopyMemoryMap(const char* path) {
 
 } // namespace
 
+StartupPhases::StartupPhases() : memory_(std::getenv("QUORVEL_PHASE_MEMORY") != nullptr) {
+    if (memory_) {
+        (void)ResidentKilobytes(); // its own code paged in before the first mark counts
+    }
+}
+
 void StartupPhases::Mark(const char* name) {
     if (count_ < moments_.size()) {
-        moments_[count_++] = {name, Nanoseconds(CLOCK_MONOTONIC), FontNanoseconds()};
+        moments_[count_++] = {name, Nanoseconds(CLOCK_MONOTONIC), FontNanoseconds(),
+                              memory_ ? ResidentKilobytes() : -1};
     }
 }
 
 void StartupPhases::Print() const {
     for (std::size_t i = 0; i < count_; ++i) {
-        std::printf("phase %s %lld %lld\n", moments_[i].name, moments_[i].at, moments_[i].fonts);
+        std::printf("phase %s %lld %lld %ld\n", moments_[i].name, moments_[i].at, moments_[i].fonts,
+                    moments_[i].resident);
     }
 }
 

@@ -17,11 +17,15 @@ class QWidget;
 // every harness marks alike whether or not anyone looks at the phases.
 class StartupPhases {
 public:
+    // With QUORVEL_PHASE_MEMORY set (bench/memory.sh), each mark also reads the resident set,
+    // which costs more than the clock and is left out of the timed runs.
+    StartupPhases();
+
     // `name` is a literal: only the pointer is kept.
     void Mark(const char* name);
 
     // One line for each moment, in the order they were marked:
-    //     phase <name> <CLOCK_MONOTONIC ns> <font work so far ns>
+    //     phase <name> <CLOCK_MONOTONIC ns> <font work so far ns> <resident kB, or -1>
     void Print() const;
 
 private:
@@ -29,7 +33,9 @@ private:
         const char* name;
         long long at;
         long long fonts;
+        long resident;
     };
+    bool memory_;
     std::array<Moment, 16> moments_{};
     std::size_t count_ = 0;
 };
