@@ -144,5 +144,9 @@ void FirstPaintProbe::Report() {
     }
     std::printf("first-frame %lld %lld %ld %lld\n", at, cpu, peak, fonts);
     std::fflush(stdout);
+    // For a profile of the start-up alone (perf record): what follows the frame left out.
+    if (std::getenv("QUORVEL_FIRST_FRAME_EXIT") != nullptr) {
+        _exit(0);
+    }
     QCoreApplication::quit();
 }

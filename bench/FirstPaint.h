@@ -51,7 +51,8 @@ private:
 // With QUORVEL_FIRST_FRAME_MAP set, it first copies the process's memory map (/proc/self/smaps)
 // at that moment to the file it names; with QUORVEL_FIRST_FRAME_GRAB set, it saves the window as
 // it is drawn then to the picture it names (PNG), so that two builds' first frames can be
-// compared pixel for pixel.
+// compared pixel for pixel. With QUORVEL_FIRST_FRAME_EXIT set, the process ends right after the
+// line, for a profile of the start-up alone.
 class FirstPaintProbe : public QObject {
 public:
     // The probe watches the whole application; window is the one whose frame counts.

@@ -195,13 +195,13 @@ TEST(BitBtn, GlyphIsMadeAgainOnlyForANewZoomOrPalette) {
         const char* change;
         std::function<void(TForm&, QPushButton&)> apply;
         bool madeAgain;
-        QSize pixmap; // the glyph's pixmap: twice the pixels shown, times the zoom
+        QSize shown; // the glyph's size on the button: 16 pixels times the zoom
         // Drawn at another size, or against a dark face, where the disabled tick takes a shade
         // between the face and its text.
         bool disabledTickDiffers;
     } cases[] = {
-        {"first shown", [](TForm& form, QPushButton&) { form.Show(); }, false, {32, 32}, false},
-        {"zoomed", [](TForm& form, QPushButton&) { form.SetZoom(1.5); }, true, {48, 48}, true},
+        {"first shown", [](TForm& form, QPushButton&) { form.Show(); }, false, {16, 16}, false},
+        {"zoomed", [](TForm& form, QPushButton&) { form.SetZoom(1.5); }, true, {24, 24}, true},
         {"a dark face",
          [](TForm&, QPushButton& button) {
              QPalette palette = button.palette();
@@ -209,7 +209,7 @@ TEST(BitBtn, GlyphIsMadeAgainOnlyForANewZoomOrPalette) {
              button.setPalette(palette);
          },
          true,
-         {32, 32},
+         {16, 16},
          true},
     };
     for (const auto& c : cases) {
@@ -224,7 +224,7 @@ TEST(BitBtn, GlyphIsMadeAgainOnlyForANewZoomOrPalette) {
         c.apply(*form, widget);
         const QIcon after = widget.icon();
         EXPECT_EQ(after.cacheKey() != before.cacheKey(), c.madeAgain);
-        EXPECT_EQ(after.availableSizes(QIcon::Normal), QList<QSize>{c.pixmap});
+        EXPECT_EQ(widget.iconSize(), c.shown);
         EXPECT_EQ(picture(after, QIcon::Disabled) != picture(before, QIcon::Disabled),
                   c.disabledTickDiffers);
     }
