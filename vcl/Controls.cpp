@@ -14,8 +14,8 @@ TControl::TControl(TForm* owner, QWidget* widget)
       width_(widget->width()), height_(widget->height()) {
     widget_->setParent(owner->ClientArea());
     // Placed before it is shown, at every zoom: a child shown with no geometry of its own is
-    // first sized to its size hint, which lays out its text in a font not yet its own and costs
-    // a twentieth of the start-up, only for SetBounds to replace it.
+    // first sized to its size hint, which lays out its text in a font not yet its own (each
+    // label and button of the window at start), only for SetBounds to replace it.
     TControl::ApplyZoom(owner->Zoom());
     widget_->show(); // shown with the form, on top of the controls created before it
 }
