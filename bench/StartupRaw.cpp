@@ -91,7 +91,10 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    StartupPhases phases;
+    phases.Mark("main");
     const QApplication application(argc, argv);
+    phases.Mark("application");
     const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
     QFont::insertSubstitutions(gothic,
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
@@ -113,7 +116,8 @@ int main(int argc, char** argv) {
     tick.addPixmap(Tick(QColor(128, 128, 128), QColor(240, 240, 240)), QIcon::Disabled);
     button->setIcon(tick);
     button->setEnabled(false);
-    const FirstPaintProbe probe(window);
+    phases.Mark("window");
+    const FirstPaintProbe probe(window, &phases);
     window.show();
     return QApplication::exec();
 }

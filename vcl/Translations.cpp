@@ -168,6 +168,14 @@ std::vector<std::string> CatalogueFolders(const std::string& installedRelative) 
             tidied(QStringLiteral("../translations"))};
 }
 
+TTranslations PlayerTranslations(const std::string& name, const std::string& installedRelative) {
+    const std::vector<std::string> languages = PlayerLanguages();
+    if (languages.empty() || IsEnglish(languages.front())) {
+        return {};
+    }
+    return {languages, name, CatalogueFolders(installedRelative)};
+}
+
 std::string TranslateInstalled(const char* context, const char* source, const char* comment,
                                int n) {
     return QCoreApplication::translate(context, source, comment, n).toStdString();

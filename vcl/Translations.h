@@ -64,6 +64,11 @@ private:
 // installed data folder, relative to the program's own folder, then the build tree's.
 std::vector<std::string> CatalogueFolders(const std::string& installedRelative);
 
+// The player's catalogues (PlayerLanguages) named `name`, looked for in
+// CatalogueFolders(installedRelative). Where the first language asked for is English, or none is,
+// nothing is looked up, not even the folders: English starts as it would without catalogues.
+TTranslations PlayerTranslations(const std::string& name, const std::string& installedRelative);
+
 // A text of the program from the catalogues installed in the application (TTranslations::Install),
 // as every text once the application object is up is read; the text as written before any is
 // installed, and where none has it.
