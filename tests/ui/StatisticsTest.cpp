@@ -112,7 +112,9 @@ protected:
             return nullptr;
         }
         Press(Qt::Key_Return);
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000);
+        if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }, 2000)) {
+            return nullptr;
+        }
         return qobject_cast<QDialog*>(QApplication::activeModalWidget());
     }
     static std::vector<std::string> DialogLabels(QDialog& dialog) {
@@ -122,7 +124,9 @@ protected:
     }
     static void CloseDialog(QDialog& dialog) {
         QTest::keyClick(&dialog, Qt::Key_Escape);
-        QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000);
+        EXPECT_TRUE(
+            QTest::qWaitFor([] { return QApplication::activeModalWidget() == nullptr; }, 2000))
+            << "Escape closes Statistics";
     }
     // What the dialog's labels read for the record the file holds.
     std::vector<std::string> LabelsShown() {
