@@ -491,10 +491,9 @@ TEST_F(StatisticsTest, TwoCopiesOfTheGameBothHaveTheirGamesCounted) {
     EXPECT_EQ(all.RoundsWon, 12 + copies * games);
 }
 
-// A full disk, or a folder the player may not write, loses nothing the file kept and shows no
-// error box; the game that could not be written is shown for this run and goes to the file with
-// the next game that can be.
-TEST_F(StatisticsTest, AFullDiskOrAReadOnlyFolderLosesNothing) {
+// A full disk loses nothing the file kept and shows no error box; the game that could not be
+// written is shown for this run and goes to the file with the next game that can be.
+TEST_F(StatisticsTest, AFullDiskLosesNothing) {
     Open(winning, fives);
     PlayWinningGame();
     const std::string kept = Contents(File());
@@ -517,26 +516,38 @@ TEST_F(StatisticsTest, AFullDiskOrAReadOnlyFolderLosesNothing) {
     EXPECT_EQ(Contents(File()), kept);
     EXPECT_EQ(form->Record->Current(), RecordOf(2, 0, 0, 0, 2, 2, 6, 2, 2));
 
-    if (geteuid() != 0) {
-        ASSERT_EQ(chmod(Folder().c_str(), 0500), 0);
-        QueueDeal(random, winning, fives);
-        PressEnter();
-        PlayWinningGame();
-        chmod(Folder().c_str(), 0700);
-        EXPECT_EQ(Contents(File()), kept);
-        EXPECT_EQ(form->Record->Current().Won, 3);
-    } else {
-        // Root writes in any folder; the read-only case is left to the full disk's.
-        QueueDeal(random, winning, fives);
-        PressEnter();
-        PlayWinningGame();
-    }
+    QueueDeal(random, winning, fives);
+    PressEnter();
+    PlayWinningGame();
     EXPECT_EQ(ReadRecordFile().Record, RecordOf(3, 0, 0, 0, 3, 3, 9, 3, 3))
         << "everything once the file can be written";
     EXPECT_TRUE(boxes.Boxes().isEmpty());
     struct stat folder {};
     ASSERT_EQ(stat(Folder().c_str(), &folder), 0);
     EXPECT_EQ(folder.st_mode & 0777, 0700U) << "the folder is private";
+}
+
+// The same for a folder the player may not write in.
+TEST_F(StatisticsTest, AReadOnlyFolderLosesNothing) {
+    if (geteuid() == 0) {
+        GTEST_SKIP() << "root writes in a read-only folder all the same";
+    }
+    Open(winning, fives);
+    PlayWinningGame();
+    const std::string kept = Contents(File());
+    const ErrorBoxWatcher boxes;
+    ASSERT_EQ(chmod(Folder().c_str(), 0500), 0);
+    QueueDeal(random, winning, fives);
+    PressEnter();
+    PlayWinningGame();
+    chmod(Folder().c_str(), 0700);
+    EXPECT_EQ(Contents(File()), kept);
+    EXPECT_EQ(form->Record->Current(), RecordOf(2, 0, 0, 0, 2, 2, 6, 2, 2));
+    QueueDeal(random, winning, fives);
+    PressEnter();
+    PlayWinningGame();
+    EXPECT_EQ(ReadRecordFile().Record, RecordOf(3, 0, 0, 0, 3, 3, 9, 3, 3));
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
 }
 
 } // namespace
