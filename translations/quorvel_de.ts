@@ -382,7 +382,7 @@ Fehler melden unter %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">„%1“ im selben Menü zeigt Ihre Bilanz über alle Spiele: die gespielten, gewonnenen, verlorenen, unentschiedenen und abgebrochenen Spiele, den Anteil der gewonnenen Spiele, die in Folge gewonnenen Spiele, aktuell und als Bestwert, und die gewonnenen, verlorenen und unentschiedenen Runden. Sein Knopf „%2“ setzt alles auf 0 zurück. Die Bilanz bleibt für das nächste Mal erhalten, auch wenn zwei Fenster des Spiels offen sind.</translation>
+        <translation type="unfinished">„%1“ im selben Menü zeigt Ihre Bilanz über alle Spiele: die gespielten, gewonnenen, verlorenen, unentschiedenen und abgebrochenen Spiele, den Anteil der gewonnenen Spiele, die in Folge gewonnenen Spiele, aktuell und als Bestwert, und die gewonnenen, verlorenen und unentschiedenen Runden. Der Knopf „%2“ dieses Fensters setzt alles auf 0 zurück. Die Bilanz bleibt für das nächste Mal erhalten, auch wenn zwei Fenster des Spiels offen sind.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>

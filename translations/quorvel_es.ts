@@ -382,7 +382,7 @@ Informa de los errores en %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">«%1», en el mismo menú, muestra tu historial de todas las partidas: las jugadas, ganadas, perdidas, empatadas y abandonadas, el porcentaje de partidas ganadas, las partidas ganadas seguidas ahora y como máximo, y las rondas ganadas, perdidas y empatadas. Su botón «%2» lo pone todo a 0. El historial se guarda para la próxima vez, también cuando hay dos ventanas del juego abiertas.</translation>
+        <translation type="unfinished">«%1», en el mismo menú, muestra tu historial de todas las partidas: las jugadas, ganadas, perdidas, empatadas y abandonadas, el porcentaje de partidas ganadas, las partidas ganadas seguidas ahora y como máximo, y las rondas ganadas, perdidas y empatadas. El botón «%2» de esa ventana lo pone todo a 0. El historial se guarda para la próxima vez, también cuando hay dos ventanas del juego abiertas.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>

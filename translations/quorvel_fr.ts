@@ -382,7 +382,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">«&#xa0;%1&#xa0;», dans le même menu, affiche votre bilan sur toutes les parties&#xa0;: les parties jouées, gagnées, perdues, nulles et abandonnées, la part des parties gagnées, les parties gagnées d&apos;affilée en ce moment et au mieux, et les manches gagnées, perdues et nulles. Son bouton «&#xa0;%2&#xa0;» remet tout à 0. Le bilan est conservé pour la prochaine fois, même quand deux fenêtres du jeu sont ouvertes.</translation>
+        <translation type="unfinished">«&#xa0;%1&#xa0;», dans le même menu, affiche votre bilan sur toutes les parties&#xa0;: les parties jouées, gagnées, perdues, nulles et abandonnées, la part des parties gagnées, les parties gagnées d&apos;affilée en ce moment et au mieux, et les manches gagnées, perdues et nulles. Le bouton «&#xa0;%2&#xa0;» de cette fenêtre remet tout à 0. Le bilan est conservé pour la prochaine fois, même quand deux fenêtres du jeu sont ouvertes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>

@@ -382,7 +382,7 @@ Segnala i bug su %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">“%1”, nello stesso menu, mostra il tuo bilancio su tutte le partite: le partite giocate, vinte, perse, pareggiate e abbandonate, la percentuale di partite vinte, le partite vinte di fila ora e al massimo, e i turni vinti, persi e pareggiati. Il suo pulsante “%2” riporta tutto a 0. Il bilancio resta per la prossima volta, anche quando sono aperte due finestre del gioco.</translation>
+        <translation type="unfinished">“%1”, nello stesso menu, mostra il tuo bilancio su tutte le partite: le partite giocate, vinte, perse, pareggiate e abbandonate, la percentuale di partite vinte, le partite vinte di fila ora e al massimo, e i turni vinti, persi e pareggiati. Il pulsante “%2” di quella finestra riporta tutto a 0. Il bilancio resta per la prossima volta, anche quando sono aperte due finestre del gioco.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
