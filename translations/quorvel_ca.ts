@@ -385,7 +385,7 @@ Informa dels errors a %1
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">«%1», al mateix menú, mostra el teu historial de totes les partides: les partides jugades, guanyades, perdudes, empatades i abandonades, la proporció de partides guanyades, les partides guanyades seguides ara i com a màxim, i les rondes guanyades, perdudes i empatades. El seu botó «%2» ho torna tot a 0. L&apos;historial es conserva per a la propera vegada, també quan hi ha dues finestres del joc obertes.</translation>
+        <translation type="unfinished">L&apos;opció «%1», al mateix menú, mostra el teu historial de totes les partides: les partides jugades, guanyades, perdudes, empatades i abandonades, la proporció de partides guanyades, les partides guanyades seguides ara i com a màxim, i les rondes guanyades, perdudes i empatades. El seu botó «%2» ho torna tot a 0. L&apos;historial es conserva per a la propera vegada, també quan hi ha dues finestres del joc obertes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>

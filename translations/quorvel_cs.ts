@@ -377,17 +377,17 @@ Chyby hlaste na %1
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished">„%1“ v nabídce okna ihned rozdá novou hru. Hra opuštěná alespoň po jednom kole se počítá jako vzdaná; hra opuštěná před prvním kolem se nepočítá nikam.</translation>
+        <translation type="unfinished">Položka „%1“ v nabídce okna ihned rozdá novou hru. Hra opuštěná alespoň po jednom kole se počítá jako vzdaná; hra opuštěná před prvním kolem se nepočítá nikam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">„%1“ ve stejné nabídce ukazuje vaši bilanci ze všech her: odehrané, vyhrané, prohrané, remízové a vzdané hry, podíl vyhraných her, počet her vyhraných za sebou nyní a nejvíce a vyhraná, prohraná a remízová kola. Tlačítko „%2“ tohoto okna vše vrátí na 0. Bilance se uchovává pro příště, i když jsou otevřena dvě okna hry.</translation>
+        <translation type="unfinished">Položka „%1“ ve stejné nabídce ukazuje vaši bilanci ze všech her: odehrané, vyhrané, prohrané, remízové a vzdané hry, podíl vyhraných her, počet her vyhraných za sebou nyní a nejvíce a vyhraná, prohraná a remízová kola. Tlačítko „%2“ tohoto okna vše vrátí na 0. Bilance se uchovává pro příště, i když jsou otevřena dvě okna hry.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished">„%1“, poslední položka nabídky, zavře okno.</translation>
+        <translation type="unfinished">Položka „%1“, poslední v nabídce, zavře okno.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>

@@ -390,7 +390,7 @@ Raportează erorile la %1
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished">„%1”, ultimul din meniu, închide fereastra.</translation>
+        <translation type="unfinished">„%1”, ultima opțiune din meniu, închide fereastra.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>

@@ -377,17 +377,17 @@ Chyby hláste na %1
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished">„%1“ v ponuke okna hneď rozdá novú hru. Hra opustená aspoň po jednom kole sa počíta ako vzdaná; hra opustená pred prvým kolom sa nepočíta nikam.</translation>
+        <translation type="unfinished">Položka „%1“ v ponuke okna hneď rozdá novú hru. Hra opustená aspoň po jednom kole sa počíta ako vzdaná; hra opustená pred prvým kolom sa nepočíta nikam.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished">„%1“ v tej istej ponuke ukazuje vašu bilanciu zo všetkých hier: odohrané, vyhrané, prehrané, remízové a vzdané hry, podiel vyhraných hier, počet hier vyhraných za sebou teraz a najviac a vyhrané, prehrané a remízové kolá. Tlačidlo „%2“ tohto okna všetko vráti na 0. Bilancia sa uchováva na ďalší raz, aj keď sú otvorené dve okná hry.</translation>
+        <translation type="unfinished">Položka „%1“ v tej istej ponuke ukazuje vašu bilanciu zo všetkých hier: odohrané, vyhrané, prehrané, remízové a vzdané hry, podiel vyhraných hier, počet hier vyhraných za sebou teraz a najviac a vyhrané, prehrané a remízové kolá. Tlačidlo „%2“ tohto okna všetko vráti na 0. Bilancia sa uchováva na ďalší raz, aj keď sú otvorené dve okná hry.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished">„%1“, posledná položka ponuky, zavrie okno.</translation>
+        <translation type="unfinished">Položka „%1“, posledná v ponuke, zavrie okno.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
