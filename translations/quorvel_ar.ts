@@ -224,12 +224,12 @@ Report bugs at %1
     <message>
         <source>New game</source>
         <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مباراة جديدة</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">خروج</translation>
     </message>
 </context>
 <context>
@@ -372,32 +372,32 @@ Report bugs at %1
     <message>
         <source>Your record</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">سجلّك</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1»، في قائمة النافذة، يوزّع مباراة جديدة فورًا. المباراة التي تُترك بعد جولة واحدة على الأقل تُحسب متروكة، والتي تُترك قبل أي جولة لا تُحسب في أي مكان.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1»، في القائمة نفسها، يعرض سجلّك في كل المباريات: المباريات التي لُعبت والتي فزت بها والتي خسرتها والتي انتهت بالتعادل والمتروكة، ونسبة المباريات التي فزت بها، وعدد المباريات التي فزت بها على التوالي الآن وفي أفضل سلسلة، والجولات التي فزت بها وخسرتها وتعادلت فيها. وزر «%2» في تلك النافذة يعيد كل شيء إلى 0. ويُحفظ السجل للمرة القادمة، حتى عندما تكون نافذتان من اللعبة مفتوحتين.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1»، آخر ما في القائمة، يغلق النافذة.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
         <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N: %1، فورًا، في أي مرحلة من المباراة</translation>
     </message>
     <message>
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Q: %1، كما يفعل زر إغلاق النافذة</translation>
     </message>
 </context>
 <context>
@@ -533,83 +533,83 @@ Report bugs at %1
     <message>
         <source>Statistics</source>
         <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الإحصاءات</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">إعادة التعيين</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%</translation>
     </message>
     <message>
         <source>–</source>
         <comment>no win rate</comment>
         <extracomment>The win rate before any game was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Games played: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المباريات الملعوبة: %1</translation>
     </message>
     <message>
         <source>Won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الفوز: %1</translation>
     </message>
     <message>
         <source>Lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الخسارة: %1</translation>
     </message>
     <message>
         <source>Drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">التعادل: %1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">المتروكة: %1</translation>
     </message>
     <message>
         <source>Win rate: %1</source>
         <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">نسبة الفوز: %1</translation>
     </message>
     <message>
         <source>Current streak: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">السلسلة الحالية: %1</translation>
     </message>
     <message>
         <source>Best streak: %1</source>
         <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">أفضل سلسلة: %1</translation>
     </message>
     <message>
         <source>Rounds won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجولات الرابحة: %1</translation>
     </message>
     <message>
         <source>Rounds lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجولات الخاسرة: %1</translation>
     </message>
     <message>
         <source>Rounds drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">الجولات المتعادلة: %1</translation>
     </message>
     <message>
         <source>Set every number of the statistics back to 0?</source>
         <extracomment>The question before Reset sets the record back to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">هل تريد إعادة كل أرقام الإحصاءات إلى 0؟</translation>
     </message>
 </context>
 <context>

@@ -227,12 +227,12 @@ Informa dels errors a %1
     <message>
         <source>New game</source>
         <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Partida nova</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Surt</translation>
     </message>
 </context>
 <context>
@@ -375,32 +375,32 @@ Informa dels errors a %1
     <message>
         <source>Your record</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">El teu historial</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1», al menú de la finestra, reparteix una partida nova de seguida. Una partida deixada després d&apos;almenys una ronda compta com a abandonada; una deixada abans de cap ronda no compta enlloc.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">L&apos;opció «%1», al mateix menú, mostra el teu historial de totes les partides: les partides jugades, guanyades, perdudes, empatades i abandonades, la proporció de partides guanyades, les partides guanyades seguides ara i com a màxim, i les rondes guanyades, perdudes i empatades. El seu botó «%2» ho torna tot a 0. L&apos;historial es conserva per a la propera vegada, també quan hi ha dues finestres del joc obertes.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">«%1», l&apos;últim del menú, tanca la finestra.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
         <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N: %1, de seguida, en qualsevol fase de la partida</translation>
     </message>
     <message>
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Q: %1, com ho fa el botó de tancar de la finestra</translation>
     </message>
 </context>
 <context>
@@ -524,83 +524,83 @@ Informa dels errors a %1
     <message>
         <source>Statistics</source>
         <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Estadístiques</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reinicia</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1 %</translation>
     </message>
     <message>
         <source>–</source>
         <comment>no win rate</comment>
         <extracomment>The win rate before any game was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Games played: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Partides jugades: %1</translation>
     </message>
     <message>
         <source>Won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Guanyades: %1</translation>
     </message>
     <message>
         <source>Lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Perdudes: %1</translation>
     </message>
     <message>
         <source>Drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Empatades: %1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abandonades: %1</translation>
     </message>
     <message>
         <source>Win rate: %1</source>
         <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Percentatge de victòries: %1</translation>
     </message>
     <message>
         <source>Current streak: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ratxa actual: %1</translation>
     </message>
     <message>
         <source>Best streak: %1</source>
         <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Millor ratxa: %1</translation>
     </message>
     <message>
         <source>Rounds won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rondes guanyades: %1</translation>
     </message>
     <message>
         <source>Rounds lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rondes perdudes: %1</translation>
     </message>
     <message>
         <source>Rounds drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rondes empatades: %1</translation>
     </message>
     <message>
         <source>Set every number of the statistics back to 0?</source>
         <extracomment>The question before Reset sets the record back to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vols tornar a 0 tots els números de les estadístiques?</translation>
     </message>
 </context>
 <context>

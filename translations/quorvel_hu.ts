@@ -224,12 +224,12 @@ Hibabejelentés: %1
     <message>
         <source>New game</source>
         <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Új játszma</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kilépés</translation>
     </message>
 </context>
 <context>
@@ -372,32 +372,32 @@ Hibabejelentés: %1
     <message>
         <source>Your record</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Az eredményeid</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Az ablak menüjében az „%1” azonnal új játszmát oszt. A legalább egy kör után otthagyott játszma feladottnak számít; az első kör előtt otthagyott játszma sehová sem számít.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ugyanebben a menüben a „%1” az összes játszmád eredményét mutatja: a lejátszott, megnyert, elvesztett, döntetlen és feladott játszmákat, a megnyert játszmák arányát, a mostani és a leghosszabb győzelmi sorozatot, valamint a megnyert, elvesztett és döntetlen köröket. Az ablak „%2” gombja mindent visszaállít 0-ra. Az eredmények megmaradnak a következő alkalomra, akkor is, ha a játék két ablaka van nyitva.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A menü utolsó eleme, a „%1”, bezárja az ablakot.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
         <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N: %1, azonnal, a játszma bármely szakaszában</translation>
     </message>
     <message>
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Q: %1, ahogy az ablak bezárógombja is</translation>
     </message>
 </context>
 <context>
@@ -518,83 +518,83 @@ Hibabejelentés: %1
     <message>
         <source>Statistics</source>
         <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Statisztika</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nullázás</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%</translation>
     </message>
     <message>
         <source>–</source>
         <comment>no win rate</comment>
         <extracomment>The win rate before any game was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Games played: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Lejátszott játszmák: %1</translation>
     </message>
     <message>
         <source>Won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nyert: %1</translation>
     </message>
     <message>
         <source>Lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vesztett: %1</translation>
     </message>
     <message>
         <source>Drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Döntetlen: %1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Feladott: %1</translation>
     </message>
     <message>
         <source>Win rate: %1</source>
         <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nyerési arány: %1</translation>
     </message>
     <message>
         <source>Current streak: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mostani sorozat: %1</translation>
     </message>
     <message>
         <source>Best streak: %1</source>
         <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Legjobb sorozat: %1</translation>
     </message>
     <message>
         <source>Rounds won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Nyert körök: %1</translation>
     </message>
     <message>
         <source>Rounds lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vesztett körök: %1</translation>
     </message>
     <message>
         <source>Rounds drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Döntetlen körök: %1</translation>
     </message>
     <message>
         <source>Set every number of the statistics back to 0?</source>
         <extracomment>The question before Reset sets the record back to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Visszaállítod a statisztika minden számát 0-ra?</translation>
     </message>
 </context>
 <context>

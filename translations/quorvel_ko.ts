@@ -224,12 +224,12 @@ Report bugs at %1
     <message>
         <source>New game</source>
         <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">새 게임</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">끝내기</translation>
     </message>
 </context>
 <context>
@@ -372,32 +372,32 @@ Report bugs at %1
     <message>
         <source>Your record</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">내 기록</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">창 메뉴의 “%1” 항목은 곧바로 카드를 새로 나눠 새 게임을 시작합니다. 라운드를 한 번 이상 치른 뒤에 그만둔 게임은 포기한 게임으로 셉니다. 라운드를 치르기 전에 그만둔 게임은 어디에도 세지 않습니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">같은 메뉴의 “%1” 항목은 모든 게임의 기록을 보여 줍니다. 플레이한 게임, 이긴 게임, 진 게임, 비긴 게임, 포기한 게임의 수, 이긴 게임의 비율, 지금 이어지는 연승과 최고 연승, 그리고 이긴 라운드, 진 라운드, 비긴 라운드의 수입니다. 이 창의 “%2” 버튼은 모든 값을 0으로 되돌립니다. 기록은 다음에도 그대로 유지되며, 게임 창을 두 개 열어 두어도 마찬가지입니다.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">메뉴 맨 끝의 “%1” 항목은 창을 닫습니다.</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
         <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N: %1, 게임의 어느 단계에서든 곧바로</translation>
     </message>
     <message>
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Q: %1, 창의 닫기 버튼과 같음</translation>
     </message>
 </context>
 <context>
@@ -518,83 +518,83 @@ Report bugs at %1
     <message>
         <source>Statistics</source>
         <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">통계</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">초기화</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%</translation>
     </message>
     <message>
         <source>–</source>
         <comment>no win rate</comment>
         <extracomment>The win rate before any game was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Games played: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">플레이한 게임: %1</translation>
     </message>
     <message>
         <source>Won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">승: %1</translation>
     </message>
     <message>
         <source>Lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">패: %1</translation>
     </message>
     <message>
         <source>Drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">무승부: %1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">포기: %1</translation>
     </message>
     <message>
         <source>Win rate: %1</source>
         <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">승률: %1</translation>
     </message>
     <message>
         <source>Current streak: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">현재 연승: %1</translation>
     </message>
     <message>
         <source>Best streak: %1</source>
         <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">최고 연승: %1</translation>
     </message>
     <message>
         <source>Rounds won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">이긴 라운드: %1</translation>
     </message>
     <message>
         <source>Rounds lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">진 라운드: %1</translation>
     </message>
     <message>
         <source>Rounds drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">비긴 라운드: %1</translation>
     </message>
     <message>
         <source>Set every number of the statistics back to 0?</source>
         <extracomment>The question before Reset sets the record back to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">통계의 모든 숫자를 0으로 되돌릴까요?</translation>
     </message>
 </context>
 <context>

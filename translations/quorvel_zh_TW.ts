@@ -224,12 +224,12 @@ Report bugs at %1
     <message>
         <source>New game</source>
         <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">新局</translation>
     </message>
     <message>
         <source>Quit</source>
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">結束</translation>
     </message>
 </context>
 <context>
@@ -372,32 +372,32 @@ Report bugs at %1
     <message>
         <source>Your record</source>
         <extracomment>A heading of How to play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">你的戰績</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
         <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">視窗選單中的「%1」會立即發牌，開始新的一局。至少進行過一個回合後離開的一局算作放棄；在任何回合之前離開的一局則不列入任何紀錄。</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">同一個選單中的「%1」會顯示你所有局的戰績：已玩、贏、輸、平手與放棄的局數，贏局所佔的比例，目前與最佳的連勝局數，以及贏、輸與平手的回合數。該視窗的「%2」按鈕會將所有數字歸零。戰績會保留到下次使用，即使同時開啟兩個遊戲視窗也一樣。</translation>
     </message>
     <message>
         <source>&quot;%1&quot;, last in the menu, closes the window.</source>
         <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">選單最後的「%1」會關閉視窗。</translation>
     </message>
     <message>
         <source>Ctrl+N: %1, at once, in any phase of the game</source>
         <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N：%1，立即生效，不論遊戲進行到哪個階段</translation>
     </message>
     <message>
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Q：%1，與視窗的關閉按鈕相同</translation>
     </message>
 </context>
 <context>
@@ -518,83 +518,83 @@ Report bugs at %1
     <message>
         <source>Statistics</source>
         <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">統計</translation>
     </message>
     <message>
         <source>Reset</source>
         <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">重設</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">%1%</translation>
     </message>
     <message>
         <source>–</source>
         <comment>no win rate</comment>
         <extracomment>The win rate before any game was played.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">–</translation>
     </message>
     <message>
         <source>Games played: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">已玩局數：%1</translation>
     </message>
     <message>
         <source>Won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">贏：%1</translation>
     </message>
     <message>
         <source>Lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">輸：%1</translation>
     </message>
     <message>
         <source>Drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">平手：%1</translation>
     </message>
     <message>
         <source>Abandoned: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">放棄：%1</translation>
     </message>
     <message>
         <source>Win rate: %1</source>
         <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">勝率：%1</translation>
     </message>
     <message>
         <source>Current streak: %1</source>
         <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">目前連勝：%1</translation>
     </message>
     <message>
         <source>Best streak: %1</source>
         <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">最佳連勝：%1</translation>
     </message>
     <message>
         <source>Rounds won: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">贏的回合：%1</translation>
     </message>
     <message>
         <source>Rounds lost: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">輸的回合：%1</translation>
     </message>
     <message>
         <source>Rounds drawn: %1</source>
         <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">平手的回合：%1</translation>
     </message>
     <message>
         <source>Set every number of the statistics back to 0?</source>
         <extracomment>The question before Reset sets the record back to 0.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">要將統計的所有數字歸零嗎？</translation>
     </message>
 </context>
 <context>
