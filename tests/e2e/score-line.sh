@@ -39,9 +39,9 @@ poll 10 "the score line drawn from the settings" band_is drawn
 before=$(convert "$work/band.png" -crop 487x32+33+433 +repage rgb:- | md5sum | cut -c1-32)
 first_title=$(title)
 # A round judged changes the title, and the line with it; but one card against one of the same
-# number is a draw, which changes neither (one deal in twenty or so), so such a round is cleared
-# and the next card played, until one scores. The title is set in the same step as the rival's
-# cards are lifted, so once they show, a title still the same is a draw.
+# number is a draw, which changes neither (about one first round in twenty), so such a round is
+# cleared and the next card played, until one scores. The title is set in the same step as the
+# rival's cards are lifted, so once they show, a title still the same is a draw.
 keys=(z x c v b)
 rival_answered() { read_table && [[ " ${rival[*]} " == *" lifted:"* ]]; }
 rival_cleared() { read_table && [[ " ${rival[*]} " != *" lifted:"* ]]; }
