@@ -118,7 +118,9 @@ own() {
     awk '/^(RssAnon|RssShmem):/ { kB += $2 } END { print kB }' "/proc/$pid/status"
 }
 
-if ! poll 600 find_window; then
+# Done waiting once the window shows, or at once when the program has ended without one.
+window_or_end() { find_window || ! kill -0 "$pid" 2>/dev/null; }
+if ! poll 600 window_or_end || [ -z "$window" ]; then
     kill -0 "$pid" 2>/dev/null || fail "the program ended before it showed its window"
     fail "no window appeared; windows of the program: $(xdotool search --pid "$pid" 2>&1 | tr '\n' ' ')"
 fi

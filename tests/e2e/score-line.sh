@@ -38,9 +38,26 @@ poll 10 "the dealt table" dealt
 poll 10 "the score line drawn from the settings" band_is drawn
 before=$(convert "$work/band.png" -crop 487x32+33+433 +repage rgb:- | md5sum | cut -c1-32)
 first_title=$(title)
-# A round judged changes the title, and the line with it.
-xdotool key z Return
-poll 10 "a new title" eval '[ "$(title)" != "$first_title" ]'
+# A round judged changes the title, and the line with it; but one card against one of the same
+# number is a draw, which changes neither (about one first round in twenty), so such a round is
+# cleared and the next card played, until one scores. The title is set in the same step as the
+# rival's cards are lifted, so once they show, a title still the same is a draw.
+keys=(z x c v b)
+rival_answered() { read_table && [[ " ${rival[*]} " == *" lifted:"* ]]; }
+rival_cleared() { read_table && [[ " ${rival[*]} " != *" lifted:"* ]]; }
+for ((round = 1; ; round++)); do
+  poll 10 "the table before round $round" read_table
+  for ((slot = 0; slot < 4; slot++)); do
+    [[ ${player[slot]} != home:* ]] || break
+  done
+  xdotool key "${keys[slot]}" Return
+  poll 10 "the rival to answer in round $round" rival_answered
+  [ "$(title)" = "$first_title" ] || break
+  note "round $round drawn: ${rival[*]}"
+  ((round < 4)) || fail "four rounds drawn in a row, the title still '$first_title'"
+  xdotool key space
+  poll 10 "the drawn round $round to be cleared" rival_cleared
+done
 line_changed() {
   band_is drawn &&
     [ "$(convert "$work/band.png" -crop 487x32+33+433 +repage rgb:- | md5sum | cut -c1-32)" != "$before" ]

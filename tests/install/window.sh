@@ -52,8 +52,17 @@ poll display_ready && [ -z "$xvfb_failed" ] ||
 env -u QT_SCALE_FACTOR QT_QPA_PLATFORM=xcb XDG_CONFIG_HOME="$scratch/config" "$stage/$bindir/quorvel" \
     2>"$scratch/log" &
 pids+=($!)
-find_window() { xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window"; }
-poll find_window || fail "no window came up within $poll_seconds s: $(cat "$scratch/log")"
+# Done waiting once the window shows, or at once when the program has ended without one.
+ended=""
+find_window() {
+    xdotool search --pid "${pids[1]}" --name '^Quorvel - ' >"$scratch/window" && return 0
+    kill -0 "${pids[1]}" 2>/dev/null && return 1
+    ended=yes
+}
+if ! poll find_window || [ -n "$ended" ]; then
+    [ -z "$ended" ] || fail "the program ended before it showed its window: $(cat "$scratch/log")"
+    fail "no window came up within $poll_seconds s: $(cat "$scratch/log")"
+fi
 window=$(head -n 1 "$scratch/window")
 
 wm_class=$(xprop -id "$window" WM_CLASS)

@@ -49,7 +49,7 @@ TEST_P(RandomPlay, EveryActionLeavesTheTableAsTheRulesAllow) {
     std::cout << "random play, case " << GetParam() << ": " << seeds << " seeds, " << totals.actions
               << " actions, " << totals.rounds << " rounds, " << totals.games << " games, "
               << totals.menus << " menus opened, colour marks changed " << totals.markChanges
-              << " times, no fault\n";
+              << " times, " << totals.paints << " paints checked, no fault\n";
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, RandomPlay, ::testing::Range(0, blocks));

@@ -4,10 +4,13 @@
 #include "Invariants.h"
 
 #include <QAccessible>
+#include <QApplication>
+#include <QEvent>
 #include <QImage>
 #include <QWidget>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -534,8 +537,46 @@ testing::AssertionResult TableIsConsistent(const TForm2& form) {
     return testing::AssertionSuccess();
 }
 
+// Calls back on every paint event of a widget in the window, before the widget paints: what it
+// paints is the state the table is in then.
+class TableLedger::PaintWatch : public QObject {
+public:
+    PaintWatch(const QWidget* window, std::function<void()> painting)
+        : window_(window), painting_(std::move(painting)) {
+        QApplication::instance()->installEventFilter(this);
+    }
+    ~PaintWatch() override { QApplication::instance()->removeEventFilter(this); }
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && watched->isWidgetType() &&
+            static_cast<QWidget*>(watched)->window() == window_) {
+            painting_();
+        }
+        return false;
+    }
+
+private:
+    const QWidget* window_;
+    std::function<void()> painting_;
+};
+
 TableLedger::TableLedger(TForm2& form)
-    : form_(form), okClick_(form.btnOK->OnClick), keyPress_(form.OnKeyPress) {
+    : form_(form), paintWatch_(std::make_unique<PaintWatch>(
+                       form.Handle(),
+                       [this] {
+                           ++paintsChecked_;
+                           if (fault_) {
+                               return;
+                           }
+                           if (auto frame = TableIsConsistent(form_); !frame) {
+                               fault_ = "a frame painted: " + std::string(frame.message()) +
+                                        "\nthe table then: " + TableSnapshot::Of(form_).Text();
+                           }
+                       })),
+      okClick_(form.btnOK->OnClick), keyPress_(form.OnKeyPress) {
     form.btnOK->OnClick = [this](TObject* sender) {
         const TableSnapshot before = TableSnapshot::Of(form_);
         okClick_(sender);

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -72,7 +73,9 @@ testing::AssertionResult CardsShowTheirModel(const TForm2& form);
 // Follows one dealt table through its games. It sees the table after every run of the window's
 // handlers (OK, card clicks, typed characters) and checks that the table is consistent and
 // moved only as the rules allow; it counts the rounds and games to check the scores against
-// them. The ledger must not outlive the form; it gives the handlers back when it goes.
+// them. It checks the table too whenever the window paints, so that no frame shows a table the
+// rules never have, such as one laid out halfway. The ledger must not outlive the form; it
+// gives the handlers back when it goes.
 class TableLedger {
 public:
     explicit TableLedger(TForm2& form);
@@ -85,6 +88,8 @@ public:
 
     int RoundsJudged() const { return roundsJudged_; }
     int GamesFinished() const { return gamesFinished_; }
+    // Paint events the window's widgets had, each of them a frame checked.
+    long PaintsChecked() const { return paintsChecked_; }
 
     // The handlers that ran, in order, and whether OK was enabled after each.
     enum class Handler { OK, Card, Key };
@@ -105,7 +110,11 @@ private:
                                    const TableSnapshot& before, const TableSnapshot& after);
     testing::AssertionResult Counted() const;
 
+    class PaintWatch;
+
     TForm2& form_;
+    std::unique_ptr<PaintWatch> paintWatch_;
+    long paintsChecked_ = 0;
     TNotifyEvent okClick_;
     std::array<TNotifyEvent, 5> cardClick_;
     TKeyPressEvent keyPress_;

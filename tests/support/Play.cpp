@@ -380,6 +380,7 @@ testing::AssertionResult Play(const Scenario& scenario, PlayTotals* totals) {
         totals->games += ledger.GamesFinished();
         totals->menus += menus;
         totals->markChanges += markChanges;
+        totals->paints += ledger.PaintsChecked();
     }
     return testing::AssertionSuccess();
 }

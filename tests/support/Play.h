@@ -20,6 +20,7 @@ struct PlayTotals {
     long games = 0;
     long menus = 0;       // context menus opened
     long markChanges = 0; // times the colour marks were turned on or off through the menu
+    long paints = 0;      // paint events of the window, the table checked at each
 };
 
 // Shows a fresh main window, deals from the scenario's seed and performs the actions through
