@@ -13,6 +13,8 @@
 #include "table/TableTexts.h"
 #include "ui/Unit2.h"
 
+#include <utility>
+
 namespace {
 
 int SelectedSum(const TPlayer& hand) {
@@ -41,6 +43,10 @@ void Play(TPlayer& hand, TCard& card) {
 void TForm2::FormShow(TObject* /*Sender*/) {
     Player = new TPlayer;
     Rival = new TPlayer;
+    if (continued_) {
+        DealKeptGame(*std::exchange(continued_, std::nullopt));
+        return;
+    }
     const auto playerImages = PlayerImages();
     const auto rivalImages = RivalImages();
     for (int slot = 0; slot < HandSize; ++slot) {

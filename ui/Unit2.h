@@ -4,8 +4,10 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "model/Slots.h"
+#include "table/KeptGame.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -72,6 +74,17 @@ public:
     void SetScoreInWindow(bool on);
     bool ScoreInWindow() const { return ScoreLine != nullptr; }
 
+    // Whether a game left in progress is kept for the next start when the window closes; off
+    // unless the player asks for it.
+    bool ContinueGame() const { return continueGame_; }
+    void SetContinueGame(bool on) { continueGame_ = on; }
+    // The table as it is kept for the next start, the random source's state with it; none
+    // unless a game is in progress (dealt, and not over).
+    std::optional<TKeptGame> KeptTable() const;
+    // Has the window, when it is first shown, put this game on the table instead of dealing a
+    // new one, and play go on from it.
+    void ContinueFrom(const TKeptGame& game) { continued_ = game; }
+
 private:
     friend struct TableInspector; // lets tests read the table's state
     friend class TNarration;      // reads the table to tell a screen reader of it
@@ -88,10 +101,14 @@ private:
     void ResolveRound();
     void ClearPlayedCards();
     void DealNewGame();
+    // The first deal: a new game, or the one to continue.
+    void DealKeptGame(const TKeptGame& game);
 
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
+    bool continueGame_ = false;
+    std::optional<TKeptGame> continued_;
 };
 
 extern TForm2* Form2;
