@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <string>
 
 #include "ScratchConfig.h"
@@ -73,7 +75,11 @@ TEST_F(ContextMenuTest, ARightClickAnywhereOpensTheMenuAndTouchesNothing) {
         const std::string before = State();
         RightClickAt(place.at);
         ASSERT_TRUE(MenuIsOpen());
-        EXPECT_EQ(Menu()->pos(), form->ClientArea()->mapToGlobal(place.at));
+        // At the pointer, or moved left just enough to keep it on the screen.
+        const QPoint pointer = form->ClientArea()->mapToGlobal(place.at);
+        const int right = Menu()->screen()->availableGeometry().right() + 1;
+        EXPECT_EQ(Menu()->pos(),
+                  QPoint(std::min(pointer.x(), right - Menu()->width()), pointer.y()));
         EXPECT_EQ(State(), before);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(Menu()->isVisible());
@@ -201,7 +207,8 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 
 // The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
 // check item named "Colour marks", checked while the marks are on, then How to play and About,
-// the check item "Score in the window", and last the Zoom submenu.
+// the check items "Score in the window" and "Continue the game on the next start", and last the
+// Zoom submenu.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -209,15 +216,17 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menu->childCount(), 5);
+    ASSERT_EQ(menu->childCount(), 6);
     EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
     EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
-    EXPECT_EQ(menu->child(4)->text(QAccessible::Name), QStringLiteral("Zoom"));
+    EXPECT_EQ(menu->child(5)->text(QAccessible::Name), QStringLiteral("Zoom"));
     const struct {
         int index;
         const char* name;
         bool checked;
-    } checkItems[] = {{0, "Colour marks", true}, {3, "Score in the window", false}};
+    } checkItems[] = {{0, "Colour marks", true},
+                      {3, "Score in the window", false},
+                      {4, "Continue the game on the next start", false}};
     for (const auto& c : checkItems) {
         SCOPED_TRACE(c.name);
         QAccessibleInterface* item = menu->child(c.index);
