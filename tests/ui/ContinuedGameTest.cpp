@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
@@ -202,6 +204,32 @@ TEST_F(ContinuedGameTest, AGameClosedMidwayGoesOnAtTheNextStartAsIfUnbroken) {
                 << "step " << step + 1;
         }
     }
+}
+
+// The program may end without the window closing, as when the session ends; and the window
+// closing ends the program. Either way the game is kept, and once: a second notice of the end
+// with the table as it was writes nothing again.
+TEST_F(ContinuedGameTest, AGameIsKeptOnceHoweverTheProgramEnds) {
+    const auto quit = [] {
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+    };
+    const Form form = Start(true, 9);
+    Step(*form);
+    quit();
+    const auto kept = ParseKeptGame(FileBytes().toStdString());
+    ASSERT_TRUE(kept.has_value()) << "not kept when the program quit";
+    EXPECT_EQ(*kept, *form->KeptTable());
+
+    PutFile("written again?");
+    form->Close();
+    quit();
+    EXPECT_EQ(FileBytes(), "written again?");
+
+    Step(*form); // the table changed since: kept afresh
+    quit();
+    ASSERT_TRUE(ParseKeptGame(FileBytes().toStdString()).has_value());
+    EXPECT_EQ(*ParseKeptGame(FileBytes().toStdString()), *form->KeptTable());
 }
 
 // A game that has ended is not kept, and the game kept before it goes: the next start deals.
