@@ -214,13 +214,17 @@ void ForgetKeptGame() {
     }
 }
 
+bool KeepsGameAtClose(const TForm2& form) {
+    return form.ContinueGame() && form.KeptTable().has_value();
+}
+
 void KeepGameAtClose(TForm2& form) {
     if (!form.ContinueGame()) {
         return;
     }
     if (const auto table = form.KeptTable()) {
         WriteKeptGame(*table); // unwritable: the game ends with the window, as without the setting
-    } else {
+    } else if (form.GameOver()) {
         ForgetKeptGame();
     }
 }

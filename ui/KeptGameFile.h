@@ -28,8 +28,12 @@ bool WriteKeptGame(const TKeptGame& game);
 // Removes a kept game, as when the game it was has ended.
 void ForgetKeptGame();
 
-// What the window does as it closes with the setting on: keeps the game in progress, or, when
-// there is none (the game is over), removes an old kept one. With the setting off, nothing.
+// Whether the window closing now keeps the game: the setting on and a game being played. A game
+// kept is not left unfinished: it goes on at the next start.
+bool KeepsGameAtClose(const TForm2& form);
+
+// What the window does as it closes with the setting on: keeps the game in progress, or, when the
+// game is over, removes an old kept one. With the setting off, nothing.
 void KeepGameAtClose(TForm2& form);
 
 // At start: sets the form's setting, and with it on, has the window show the kept game, if

@@ -81,6 +81,8 @@ public:
     // The table as it is kept for the next start, the random source's state with it; none
     // unless a game is in progress (dealt, and not over).
     std::optional<TKeptGame> KeptTable() const;
+    // Whether the centre announces the end of a game, which OK follows with a new deal.
+    bool GameOver() const { return Phase == phGameSet; }
     // Has the window, when it is first shown, put this game on the table instead of dealing a
     // new one, and play go on from it.
     void ContinueFrom(const TKeptGame& game) { continued_ = game; }
