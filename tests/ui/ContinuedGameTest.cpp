@@ -186,6 +186,7 @@ TEST_F(ContinuedGameTest, AGameClosedMidwayGoesOnAtTheNextStartAsIfUnbroken) {
             }
             closedOn = State(*first);
             closedPicture = Table(*first);
+            EXPECT_TRUE(KeepsGameAtClose(*first));
             first->Close();
         }
         ASSERT_EQ(closedOn, unbroken.at(static_cast<std::size_t>(closedAt)));
@@ -244,6 +245,7 @@ TEST_F(ContinuedGameTest, AGameOverIsNotKept) {
         const auto kept = KeptGameText(
             TKeptGame{phSelect, {}, {}, RandomState()}); // an old kept game, whatever it held
         PutFile(kept);
+        EXPECT_FALSE(KeepsGameAtClose(*first));
         first->Close();
     }
     EXPECT_FALSE(QFileInfo::exists(FilePath()));
