@@ -227,29 +227,3 @@ std::optional<TKeptGame> KeptGameFromFields(const TKeptFieldMap& fields) {
     game.Random = *random;
     return game;
 }
-
-std::string KeptGameText(const TKeptGame& game) {
-    std::string text;
-    for (const auto& [key, value] : KeptGameFields(game)) {
-        text += key + "=" + value + "\n";
-    }
-    return text;
-}
-
-std::optional<TKeptGame> ParseKeptGame(std::string_view text) {
-    TKeptFieldMap fields;
-    while (!text.empty()) {
-        const std::size_t feed = text.find('\n');
-        if (feed == std::string_view::npos) {
-            return std::nullopt; // cut short: the game ends every line
-        }
-        const std::string_view line = text.substr(0, feed);
-        text.remove_prefix(feed + 1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0 ||
-            !fields.emplace(line.substr(0, equals), line.substr(equals + 1)).second) {
-            return std::nullopt;
-        }
-    }
-    return KeptGameFromFields(fields);
-}

@@ -55,8 +55,3 @@ std::vector<std::pair<std::string, std::string>> KeptGameFields(const TKeptGame&
 // whose count or colour does not match its lifted cards, more rounds scored than were played.
 using TKeptFieldMap = std::map<std::string, std::string, std::less<>>;
 std::optional<TKeptGame> KeptGameFromFields(const TKeptFieldMap& fields);
-
-// The file's text, one "key=value" line each, and back; a line that is not key=value, a key
-// given twice or any of the above gives none.
-std::string KeptGameText(const TKeptGame& game);
-std::optional<TKeptGame> ParseKeptGame(std::string_view text);

@@ -137,6 +137,34 @@ bool ReplaceFile(const std::string& path, std::string_view text) {
     return true;
 }
 
+// The file's text, one "key=value" line each, and back; a line that is not key=value or a key
+// given twice gives none.
+std::string GameText(const TKeptGame& game) {
+    std::string text;
+    for (const auto& [key, value] : KeptGameFields(game)) {
+        text += key + "=" + value + "\n";
+    }
+    return text;
+}
+
+std::optional<TKeptGame> ParseGameText(std::string_view text) {
+    TKeptFieldMap fields;
+    while (!text.empty()) {
+        const std::size_t feed = text.find('\n');
+        if (feed == std::string_view::npos) {
+            return std::nullopt; // cut short: the game ends every line
+        }
+        const std::string_view line = text.substr(0, feed);
+        text.remove_prefix(feed + 1);
+        const std::size_t equals = line.find('=');
+        if (equals == std::string_view::npos || equals == 0 ||
+            !fields.emplace(line.substr(0, equals), line.substr(equals + 1)).second) {
+            return std::nullopt;
+        }
+    }
+    return KeptGameFromFields(fields);
+}
+
 // Watches the window's close and the application's end for the form's whole life. Each way of
 // closing may come after another (the session asks for the game's data, then quits it; the
 // window closes, then the program quits): the table is kept again only when it changed since.
@@ -189,7 +217,7 @@ std::optional<TKeptGame> TakeKeptGame() {
         return std::nullopt;
     }
     const auto text = ReadPlainFile(path);
-    auto game = text ? ParseKeptGame(*text) : std::nullopt;
+    auto game = text ? ParseGameText(*text) : std::nullopt;
     if (game) {
         unlink(path.c_str());
     }
@@ -201,7 +229,7 @@ bool WriteKeptGame(const TKeptGame& game) {
     if (path.empty() || !MakePrivateFolders(path.substr(0, path.rfind('/')))) {
         return false;
     }
-    return ReplaceFile(path, KeptGameText(game));
+    return ReplaceFile(path, GameText(game));
 }
 
 // Only a plain file, or a link, is removed: whatever else stands there is not the game's.

@@ -53,62 +53,82 @@ TKeptGame SecondRoundJudged() {
     return game;
 }
 
-// The text with one field's value changed, or the field left out when the value is null.
-std::string WithField(const TKeptGame& game, const std::string& key, const char* value) {
-    std::string text;
-    bool found = false;
-    for (const auto& [name, kept] : KeptGameFields(game)) {
-        if (name == key) {
-            found = true;
-            if (value == nullptr) {
-                continue;
-            }
-            text += name + "=" + value + "\n";
-        } else {
-            text += name + "=" + kept + "\n";
-        }
+TKeptFieldMap Fields(const TKeptGame& game) {
+    TKeptFieldMap fields;
+    for (const auto& [key, value] : KeptGameFields(game)) {
+        fields.emplace(key, value);
     }
-    EXPECT_TRUE(found) << key;
-    return text;
+    return fields;
 }
 
-template <class Change> std::string Changed(TKeptGame game, Change change) {
+// The fields with one value changed, or the field left out when the value is null.
+TKeptFieldMap WithField(const TKeptGame& game, const std::string& key, const char* value) {
+    TKeptFieldMap fields = Fields(game);
+    const auto found = fields.find(key);
+    EXPECT_NE(found, fields.end()) << key;
+    if (found != fields.end() && value == nullptr) {
+        fields.erase(found);
+    } else if (found != fields.end()) {
+        found->second = value;
+    }
+    return fields;
+}
+
+template <class Change> TKeptFieldMap Changed(TKeptGame game, Change change) {
     change(game);
-    return KeptGameText(game);
+    return Fields(game);
 }
 
-TEST(KeptGame, TheTextGivesBackTheGameItKept) {
+// The first fields as written, as a file cut short holds them.
+TKeptFieldMap FirstFields(const TKeptGame& game, std::size_t count) {
+    TKeptFieldMap fields;
+    for (const auto& [key, value] : KeptGameFields(game)) {
+        if (fields.size() == count) {
+            break;
+        }
+        fields.emplace(key, value);
+    }
+    return fields;
+}
+
+TEST(KeptGame, TheFieldsGiveBackTheGameTheyKept) {
     for (const TKeptGame& game : {SecondRound(), SecondRoundJudged()}) {
-        SCOPED_TRACE(KeptGameText(game).substr(0, 40));
-        const auto read = ParseKeptGame(KeptGameText(game));
+        SCOPED_TRACE(game.Phase);
+        const auto read = KeptGameFromFields(Fields(game));
         ASSERT_TRUE(read.has_value());
         EXPECT_EQ(*read, game);
     }
     // The format comes first, so that a reader can tell the file's kind at its first line.
-    EXPECT_EQ(KeptGameText(SecondRound()).rfind("Format=1\nPhase=select\n", 0), 0U);
+    const auto fields = KeptGameFields(SecondRound());
+    ASSERT_GE(fields.size(), 2U);
+    EXPECT_EQ(fields[0], std::make_pair(std::string("Format"), std::string("1")));
+    EXPECT_EQ(fields[1], std::make_pair(std::string("Phase"), std::string("select")));
 }
 
-// Every value is checked on its own, and the whole against the rules: a file changed by hand,
-// cut short, of another format or of another program gives no game to continue.
+// Every value is checked on its own, and the whole against the rules: fields changed by hand, cut
+// short, of another format or of another program give no game to continue.
 TEST(KeptGame, AFileThatIsNotATableTheRulesCanReachGivesNoGame) {
     const TKeptGame select = SecondRound();
     const TKeptGame result = SecondRoundJudged();
-    const std::string text = KeptGameText(select);
+    const std::string random = select.Random;
     const struct {
         const char* name;
-        std::string text;
+        TKeptFieldMap fields;
     } cases[] = {
-        {"empty", ""},
-        {"foreign text", "[General]\nColourMarks=true\n"},
+        {"empty", {}},
+        {"foreign fields", {{"ColourMarks", "true"}}},
         {"a format to come", WithField(select, "Format", "2")},
         {"no format", WithField(select, "Format", nullptr)},
-        {"cut short", text.substr(0, text.size() / 2)},
-        {"cut short in the random state", text.substr(0, text.size() - 100) + "\n"},
-        {"the last line end lost", text.substr(0, text.size() - 1)},
+        {"cut short", FirstFields(select, KeptGameFields(select).size() / 2)},
+        {"cut short in the random state",
+         WithField(select, "Random", random.substr(0, random.size() - 100).c_str())},
         {"a field missing", WithField(select, "Rival3.Number", nullptr)},
-        {"a field twice", text + "Player.Wins=12\n"},
-        {"a field unknown", text + "Player.Streak=2\n"},
-        {"a line that is no field", "Format=1\nhello\n" + text.substr(9)},
+        {"a field unknown",
+         [&select] {
+             TKeptFieldMap fields = Fields(select);
+             fields.emplace("Player.Streak", "2");
+             return fields;
+         }()},
         {"the game over", WithField(select, "Phase", "gameset")},
         {"a colour past the eight", WithField(select, "Player3.Colour", "8")},
         {"number 0", WithField(select, "Rival1.Number", "0")},
@@ -167,13 +187,13 @@ TEST(KeptGame, AFileThatIsNotATableTheRulesCanReachGivesNoGame) {
     };
     for (const auto& bad : cases) {
         SCOPED_TRACE(bad.name);
-        EXPECT_FALSE(ParseKeptGame(bad.text).has_value());
+        EXPECT_FALSE(KeptGameFromFields(bad.fields).has_value());
     }
     // The edges hold: a result counts the round it shows as scored, and the wins go high.
-    EXPECT_TRUE(ParseKeptGame(KeptGameText(result)).has_value());
-    EXPECT_FALSE(ParseKeptGame(WithField(result, "Player.Points", "2")).has_value());
-    EXPECT_FALSE(ParseKeptGame(WithField(select, "Player.Points", "2")).has_value());
-    EXPECT_TRUE(ParseKeptGame(WithField(select, "Player.Wins", "999999999")).has_value());
+    EXPECT_TRUE(KeptGameFromFields(Fields(result)).has_value());
+    EXPECT_FALSE(KeptGameFromFields(WithField(result, "Player.Points", "2")).has_value());
+    EXPECT_FALSE(KeptGameFromFields(WithField(select, "Player.Points", "2")).has_value());
+    EXPECT_TRUE(KeptGameFromFields(WithField(select, "Player.Wins", "999999999")).has_value());
 }
 
 } // namespace

@@ -79,6 +79,27 @@ std::string State(const TForm2& form) {
            HandText("R", TableInspector::Rival(form));
 }
 
+// A kept game's file as the game writes it, and the game a file holds, if any.
+std::string FileText(const TKeptGame& game) {
+    std::string text;
+    for (const auto& [key, value] : KeptGameFields(game)) {
+        text += key + "=" + value + "\n";
+    }
+    return text;
+}
+
+std::optional<TKeptGame> GameInFile(const QByteArray& bytes) {
+    TKeptFieldMap fields;
+    for (const QByteArray& line : bytes.split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals > 0) {
+            fields.insert_or_assign(line.left(equals).toStdString(),
+                                    line.mid(equals + 1).toStdString());
+        }
+    }
+    return KeptGameFromFields(fields);
+}
+
 QWindow* Window(const TForm2& form) {
     return form.Handle()->windowHandle();
 }
@@ -218,7 +239,7 @@ TEST_F(ContinuedGameTest, AGameIsKeptOnceHoweverTheProgramEnds) {
     const Form form = Start(true, 9);
     Step(*form);
     quit();
-    const auto kept = ParseKeptGame(FileBytes().toStdString());
+    const auto kept = GameInFile(FileBytes());
     ASSERT_TRUE(kept.has_value()) << "not kept when the program quit";
     EXPECT_EQ(*kept, *form->KeptTable());
 
@@ -229,8 +250,8 @@ TEST_F(ContinuedGameTest, AGameIsKeptOnceHoweverTheProgramEnds) {
 
     Step(*form); // the table changed since: kept afresh
     quit();
-    ASSERT_TRUE(ParseKeptGame(FileBytes().toStdString()).has_value());
-    EXPECT_EQ(*ParseKeptGame(FileBytes().toStdString()), *form->KeptTable());
+    ASSERT_TRUE(GameInFile(FileBytes()).has_value());
+    EXPECT_EQ(*GameInFile(FileBytes()), *form->KeptTable());
 }
 
 // A game that has ended is not kept, and the game kept before it goes: the next start deals.
@@ -242,7 +263,7 @@ TEST_F(ContinuedGameTest, AGameOverIsNotKept) {
         while (TableInspector::Phase(*first) != phGameSet) {
             Step(*first);
         }
-        const auto kept = KeptGameText(
+        const auto kept = FileText(
             TKeptGame{phSelect, {}, {}, RandomState()}); // an old kept game, whatever it held
         PutFile(kept);
         EXPECT_FALSE(KeepsGameAtClose(*first));
@@ -263,7 +284,7 @@ TEST_F(ContinuedGameTest, ABadKeptFileGivesANewDealAndNoMessage) {
         const Form first = Start(true, 3);
         Step(*first);
         Step(*first);
-        good = KeptGameText(*first->KeptTable());
+        good = FileText(*first->KeptTable());
     }
     const auto replaced = [&good](const std::string& from, const std::string& to) {
         std::string text = good;
@@ -320,7 +341,7 @@ TEST_F(ContinuedGameTest, WithTheSettingOffNothingIsReadOrWritten) {
     {
         const Form form = Start(true, 2);
         Step(*form);
-        kept = KeptGameText(*form->KeptTable());
+        kept = FileText(*form->KeptTable());
     }
     PutFile(kept);
     const QDateTime written = QFileInfo(FilePath()).lastModified();
