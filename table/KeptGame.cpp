@@ -10,10 +10,10 @@
 
 #include "table/KeptGame.h"
 
-#include <algorithm>
-
 #include "model/Random.h"
 #include "ui/Unit2.h"
+
+#include <algorithm>
 
 namespace {
 
