@@ -58,6 +58,7 @@ close_game
 note "turned off in the menu: nothing kept"
 
 printf '[General]\nContinueGame=false\n' >"$settings"
+rm -rf "$XDG_STATE_HOME"
 start_game "$1"
 poll 10 "the dealt table" dealt
 xdotool key z

@@ -300,6 +300,43 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
     EXPECT_EQ(form->Handle()->grab().toImage(), window);
 }
 
+// "Continue the game on the next start" is a check item, off at first: chosen by the keys it
+// turns the keeping on and saves the choice, leaving the table as it is; chosen again by the
+// mouse, it turns it off and saves that.
+TEST_F(ContextMenuTest, ContinueTheGameTurnsTheKeepingOnAndOffAndSavesIt) {
+    const QString caption = QStringLiteral("Continue the game on the next start");
+    Type('c');
+    const std::string before = State();
+    ASSERT_FALSE(form->ContinueGame());
+
+    Press(Qt::Key_Menu);
+    ASSERT_TRUE(MenuIsOpen());
+    while (Menu()->activeAction() != nullptr && Menu()->activeAction()->text() != caption) {
+        Press(Qt::Key_Down);
+    }
+    ASSERT_NE(Menu()->activeAction(), nullptr);
+    EXPECT_TRUE(Menu()->activeAction()->isCheckable());
+    EXPECT_FALSE(Menu()->activeAction()->isChecked());
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_TRUE(form->ContinueGame());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ContinueGame=true")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+
+    RightClickAt({10, 10});
+    ASSERT_TRUE(MenuIsOpen());
+    QAction* item = Menu()->actions().at(4);
+    EXPECT_EQ(item->text(), caption);
+    EXPECT_TRUE(item->isChecked());
+    QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_FALSE(form->ContinueGame());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ContinueGame=false")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+}
+
 // The menu's other two items open How to play and About, dialogs of their own that leave the
 // table as it was.
 TEST_F(ContextMenuTest, ItsOtherItemsOpenHowToPlayAndAbout) {
