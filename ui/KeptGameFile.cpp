@@ -173,8 +173,11 @@ public:
     explicit TGameKeeper(TForm2& form) : QObject(form.Handle()), form_(form) {
         form.Handle()->installEventFilter(this);
         connect(qApp, &QCoreApplication::aboutToQuit, this, &TGameKeeper::Keep);
+#if QT_CONFIG(sessionmanager)
+        // The session ending: the program may be ended without its window closing.
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
                 [this](QSessionManager& /*manager*/) { Keep(); });
+#endif
     }
 
 protected:
