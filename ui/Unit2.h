@@ -103,7 +103,7 @@ private:
     void ResolveRound();
     void ClearPlayedCards();
     void DealNewGame();
-    // The first deal: a new game, or the one to continue.
+    // The first deal when a kept game goes on: its table, as it was kept.
     void DealKeptGame(const TKeptGame& game);
 
     TPlayer* Player = nullptr; // owned
