@@ -26,9 +26,10 @@ mkdir -p "$(dirname "$settings")"
 printf '[General]\nContinueGame=true\n' >"$settings"
 start_game "$1"
 poll 10 "the dealt table" dealt
-first_title=$(title)
+# Judged, the round shows both sides' cards lifted (a draw leaves the title as it was).
+judged() { read_table && [[ ${player[1]} == lifted:* && "${rival[*]}" == *lifted:* ]]; }
 xdotool key x Return
-poll 10 "a round judged" eval '[ "$(title)" != "$first_title" ] && read_table && [[ ${player[1]} == lifted:* ]]'
+poll 10 "a round judged" judged
 closed_table=$seen
 closed_title=$(title)
 close_game
