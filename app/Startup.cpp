@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 #include "AppId.h"
+#include "ui/KeptGameFile.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
@@ -27,6 +28,8 @@ int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>&
         Form2->SetZoom(settings.Zoom / 100.0);
         Form2->SetFitToWindow(settings.FitToWindow);
         Form2->SetScoreInWindow(settings.ScoreInWindow);
+        // The kept game, read only with the setting on, is the first frame's table too.
+        StartKeptGame(*Form2, settings.ContinueGame);
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

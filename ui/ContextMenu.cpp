@@ -106,6 +106,7 @@ TPopupMenu* NewContextMenu(TForm2& form) {
     continueGame->SetAutoCheck(true);
     continueGame->OnClick = [&form, continueGame](TObject* /*Sender*/) {
         form.SetContinueGame(continueGame->Checked());
+        SaveContinueGame(continueGame->Checked());
     };
 
     const ZoomItems zoom = AddZoomItems(*menu->Add(ZoomCaption()), form);

@@ -37,6 +37,7 @@ constexpr std::string_view colourMarksKey = "ColourMarks";
 constexpr std::string_view zoomKey = "Zoom";
 constexpr std::string_view fitToWindowKey = "FitToWindow";
 constexpr std::string_view scoreInWindowKey = "ScoreInWindow";
+constexpr std::string_view continueGameKey = "ContinueGame";
 constexpr std::string_view generalGroup = "General";
 
 // An open file descriptor, closed when it goes.
@@ -355,6 +356,7 @@ TSettings ReadSettings() {
     settings.Zoom = ZoomPercent(*values, zoomKey, settings.Zoom);
     settings.FitToWindow = Flag(*values, fitToWindowKey, settings.FitToWindow);
     settings.ScoreInWindow = Flag(*values, scoreInWindowKey, settings.ScoreInWindow);
+    settings.ContinueGame = Flag(*values, continueGameKey, settings.ContinueGame);
     return settings;
 }
 
@@ -408,4 +410,8 @@ bool SaveFitToWindow(bool on) {
 
 bool SaveScoreInWindow(bool on) {
     return SaveSetting(scoreInWindowKey, on ? "true" : "false");
+}
+
+bool SaveContinueGame(bool on) {
+    return SaveSetting(continueGameKey, on ? "true" : "false");
 }
