@@ -24,10 +24,12 @@
 #include <sys/stat.h>
 
 #include "ErrorBox.h"
+#include "ScratchConfig.h"
 #include "Table.h"
 #include "model/Card.h"
 #include "model/Random.h"
 #include "ui/KeptGameFile.h"
+#include "ui/Settings.h"
 #include "ui/Unit2.h"
 
 namespace {
@@ -354,6 +356,44 @@ TEST_F(ContinuedGameTest, WithTheSettingOffNothingIsReadOrWritten) {
     }
     EXPECT_EQ(FileBytes().toStdString(), kept);
     EXPECT_EQ(QFileInfo(FilePath()).lastModified(), written);
+}
+
+// The setting is read as the other check items' are: true or false alone, off otherwise, and
+// saving it rewrites its own line and keeps the rest.
+TEST(ContinueGameSetting, ReadsOnlyItsOwnValue) {
+    const struct {
+        const char* text;
+        bool on;
+    } cases[] = {
+        {"", false},
+        {"[General]\nContinueGame=true\n", true},
+        {"[General]\nContinueGame = true\nZoom=150\n", true},
+        {"[General]\nContinueGame=True\n", false},
+        {"[General]\nContinueGame=1\n", false},
+        {"[General]\nContinueGame=true\nContinueGame=false\n", false},
+        {"[General]\nScoreInWindow=true\n", false},
+        {"[Table]\nContinueGame=true\n", false},
+    };
+    const auto write = [](const std::string& text) {
+        const QString path = QFile::decodeName(SettingsFilePath().c_str());
+        QDir().mkpath(QFileInfo(path).path());
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) &&
+               file.write(text.data(), static_cast<qint64>(text.size())) ==
+                   static_cast<qint64>(text.size());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const ScratchConfig config;
+        ASSERT_TRUE(write(c.text));
+        EXPECT_EQ(ReadSettings().ContinueGame, c.on);
+    }
+    const ScratchConfig config;
+    ASSERT_TRUE(write("[General]\nZoom=150\n# mine\nContinueGame=false\n"));
+    EXPECT_TRUE(SaveContinueGame(true));
+    QFile file(QFile::decodeName(SettingsFilePath().c_str()));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), "[General]\nZoom=150\n# mine\nContinueGame=true\n");
 }
 
 } // namespace
