@@ -13,8 +13,9 @@ class TForm2;
 // A game left in progress, kept for the next start where the player asks for it ("Continue the
 // game on the next start"): in $XDG_STATE_HOME/quorvel/game, or ~/.local/state/quorvel/game when
 // XDG_STATE_HOME is unset, empty or not an absolute path, the folder private to the player. The
-// file holds the fields of KeptGameFields as key=value lines. Read as the settings are: nothing is opened when it is not a
-// plain file (a FIFO, a device, a folder, or a link to one), nor when it is over 1 MiB.
+// file holds the fields of KeptGameFields as key=value lines. It is read as the settings are:
+// nothing is opened when it is not a plain file (a FIFO, a device, a folder, or a link to one),
+// nor when it is over 1 MiB.
 std::string KeptGameFilePath();
 
 // The kept game, when the file holds a valid one, and the file removed with it, so that the
