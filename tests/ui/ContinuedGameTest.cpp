@@ -327,6 +327,28 @@ TEST_F(ContinuedGameTest, ABadKeptFileGivesANewDealAndNoMessage) {
     QFile::remove(FilePath());
 }
 
+// Where the game cannot be kept (a file stands where its folder should be), the window closes
+// as it would without the setting: no error box, and nothing else written.
+TEST_F(ContinuedGameTest, AGameThatCannotBeKeptClosesQuietly) {
+    const QString folder = QFileInfo(FilePath()).path();
+    QDir().mkpath(QFileInfo(folder).path());
+    {
+        QFile blocker(folder);
+        ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    }
+    const ErrorBoxWatcher boxes;
+    {
+        const Form form = Start(true, 4);
+        Step(*form);
+        form->Close();
+        QTest::qWait(50);
+    }
+    EXPECT_TRUE(boxes.Boxes().isEmpty());
+    EXPECT_TRUE(QFileInfo(folder).isFile());
+    EXPECT_EQ(QDir(QFileInfo(folder).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+              QStringList{QStringLiteral("quorvel")});
+}
+
 // With the setting off, a kept game is neither read, taken nor written over, and closing
 // mid-game keeps nothing: every start deals a new game.
 TEST_F(ContinuedGameTest, WithTheSettingOffNothingIsReadOrWritten) {
