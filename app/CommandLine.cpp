@@ -120,25 +120,27 @@ TCommandLine ParseCommandLine(int argc, const char* const* argv, const TTranslat
         if (argument == "--") { // the end of the options; the program takes no arguments
             if (i + 1 < argc) {
                 //: A mistake on the command line: %1 is the argument given.
-                return mistake(translations.Translate("CommandLine", "unexpected argument '%1'"),
-                               argv[i + 1]);
+                return mistake(
+                    translations.TranslateLoaded("CommandLine", "unexpected argument '%1'"),
+                    argv[i + 1]);
             }
             break;
         }
         if (argument.size() < 2 || argument[0] != '-') {
             //: A mistake on the command line: %1 is the argument given.
-            return mistake(translations.Translate("CommandLine", "unexpected argument '%1'"),
+            return mistake(translations.TranslateLoaded("CommandLine", "unexpected argument '%1'"),
                            argument);
         }
         const TToolkitOption* option =
             FindToolkitOption(argument.substr(argument.starts_with("--") ? 2 : 1));
         if (option == nullptr) {
             //: A mistake on the command line: %1 is the option given.
-            return mistake(translations.Translate("CommandLine", "unknown option '%1'"), argument);
+            return mistake(translations.TranslateLoaded("CommandLine", "unknown option '%1'"),
+                           argument);
         }
         if (option->Value == tvNext && i + 1 >= argc) {
             //: A mistake on the command line: %1 is the option, e.g. -platform.
-            return mistake(translations.Translate("CommandLine", "option '%1' needs a value"),
+            return mistake(translations.TranslateLoaded("CommandLine", "option '%1' needs a value"),
                            argument);
         }
         result.Start.ToolkitArguments.emplace_back(argument);
@@ -158,7 +160,7 @@ std::string Usage(const TTranslations& translations) {
     //: the descriptions lined up in their column; %1 is the address where bugs are reported.
     //: Every line fits 79 columns, a wide (CJK) character taking two: wrap a longer one, and
     //: indent a description's second line to its column.
-    return Format(translations.Translate(
+    return Format(translations.TranslateLoaded(
                       "CommandLine",
                       "Usage: quorvel [OPTION]...\n"
                       "Play a card game of colours and numbers against a computer rival.\n"
@@ -186,7 +188,7 @@ int Answer(const TCommandLine& commandLine, const TTranslations& translations) {
     case TCommandLine::caNoDisplay: {
         //: When the game is started where there is no graphical display, as in a plain SSH
         //: session. Keep DISPLAY and WAYLAND_DISPLAY as they are.
-        const std::string message = translations.Translate(
+        const std::string message = translations.TranslateLoaded(
             "CommandLine", "a graphical display is needed, and neither DISPLAY nor "
                            "WAYLAND_DISPLAY is set");
         std::fprintf(stderr, "quorvel: %s\n", message.c_str());
@@ -196,7 +198,8 @@ int Answer(const TCommandLine& commandLine, const TTranslations& translations) {
         std::fprintf(
             stderr, "quorvel: %s\n%s\n", commandLine.Mistake.c_str(),
             //: After a mistake on the command line.
-            translations.Translate("CommandLine", "Try 'quorvel --help' for more information.")
+            translations
+                .TranslateLoaded("CommandLine", "Try 'quorvel --help' for more information.")
                 .c_str());
         return 1;
     case TCommandLine::caHelp:
@@ -212,7 +215,7 @@ int Answer(const TCommandLine& commandLine, const TTranslations& translations) {
         //: When the answer to --help or --version could not be written (a full disk, a closed
         //: pipe).
         std::fprintf(stderr, "quorvel: %s\n",
-                     translations.Translate("CommandLine", "write error").c_str());
+                     translations.TranslateLoaded("CommandLine", "write error").c_str());
         return 1;
     }
     return 0;

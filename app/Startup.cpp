@@ -11,16 +11,25 @@
 #include "vcl/SysUtils.h"
 #include "vcl/Translations.h"
 
-int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>& onCreated) {
+int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>& onCreated,
+               const std::function<void(const char*)>& onStep) {
+    const auto done = [&onStep](const char* step) {
+        if (onStep) {
+            onStep(step);
+        }
+    };
     TApplication application(options.ToolkitArguments);
+    done("application");
     if (options.Translations != nullptr) {
         options.Translations->Install();
     }
+    done("language");
     try {
         Application->Initialize();
         Application->SetTitle("Quorvel");
         Application->SetDesktopFileName(appId);
         Application->CreateForm(Form2);
+        done("window");
         // Before the window is first shown, so that its first frame already has the marks and
         // the zoom. The command line's choice of marks wins over the file's.
         const TSettings settings = ReadSettings();
@@ -30,6 +39,7 @@ int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>&
         Form2->SetScoreInWindow(settings.ScoreInWindow);
         // The kept game, read only with the setting on, is the first frame's table too.
         StartKeptGame(*Form2, settings.ContinueGame);
+        done("settings");
         Application->SetIcon("MAINICON");
         if (onCreated) {
             onCreated(*Form2);

@@ -11,8 +11,7 @@
 // Otherwise the game plays, with the toolkit's own options handed on and the colour marks as the
 // command line sets them for this run.
 int main(int argc, char** argv) {
-    const TTranslations translations(PlayerLanguages(), "quorvel",
-                                     CatalogueFolders(installedCatalogues));
+    const TTranslations translations = PlayerTranslations("quorvel", installedCatalogues);
     TCommandLine commandLine = ParseCommandLine(argc, argv, translations);
     if (commandLine.Action != TCommandLine::caPlay) {
         return Answer(commandLine, translations);

@@ -3,10 +3,17 @@
 
 #include "FirstPaint.h"
 
+#include "FontTime.h"
+
 #include <QCoreApplication>
 #include <QEvent>
+#include <QPixmap>
+#include <QString>
 #include <QTimer>
 #include <QWidget>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,6 +44,24 @@ long PeakResidentKilobytes() {
     return -1;
 }
 
+// The process's resident set now, read with plain system calls: the second number of
+// /proc/self/statm, in pages.
+long ResidentKilobytes() {
+    const int file = open("/proc/self/statm", O_RDONLY);
+    if (file < 0) {
+        return -1;
+    }
+    char text[128] = {};
+    const ssize_t got = read(file, text, sizeof text - 1);
+    close(file);
+    long size = 0;
+    long resident = 0;
+    if (got <= 0 || std::sscanf(text, "%ld %ld", &size, &resident) != 2) {
+        return -1;
+    }
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
 // The process's memory map with each mapping's resident size, for bench/memory.sh.
 void CopyMemoryMap(const char* path) {
     std::ifstream map("/proc/self/smaps");
@@ -46,7 +71,28 @@ void CopyMemoryMap(const char* path) {
 
 } // namespace
 
-FirstPaintProbe::FirstPaintProbe(const QWidget& window) : window_(window) {
+StartupPhases::StartupPhases() : memory_(std::getenv("QUORVEL_PHASE_MEMORY") != nullptr) {
+    if (memory_) {
+        (void)ResidentKilobytes(); // its own code paged in before the first mark counts
+    }
+}
+
+void StartupPhases::Mark(const char* name) {
+    if (count_ < moments_.size()) {
+        moments_[count_++] = {name, Nanoseconds(CLOCK_MONOTONIC), FontNanoseconds(),
+                              memory_ ? ResidentKilobytes() : -1};
+    }
+}
+
+void StartupPhases::Print() const {
+    for (std::size_t i = 0; i < count_; ++i) {
+        std::printf("phase %s %lld %lld %ld\n", moments_[i].name, moments_[i].at, moments_[i].fonts,
+                    moments_[i].resident);
+    }
+}
+
+FirstPaintProbe::FirstPaintProbe(QWidget& window, StartupPhases* phases)
+    : window_(window), phases_(phases) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -58,6 +104,12 @@ FirstPaintProbe::~FirstPaintProbe() {
 }
 
 bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
+    if (!shown_ && event->type() == QEvent::Show && watched == &window_) {
+        shown_ = true;
+        if (phases_ != nullptr) {
+            phases_->Mark("shown");
+        }
+    }
     if (painted_ || event->type() != QEvent::Paint) {
         return false;
     }
@@ -66,6 +118,9 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     painted_ = true;
+    if (phases_ != nullptr) {
+        phases_->Mark("painting");
+    }
     QCoreApplication::instance()->removeEventFilter(this);
     // The paint and the flush of the frame run inside the event being delivered now; a
     // zero timer fires once that has returned to the event loop.
@@ -76,11 +131,22 @@ bool FirstPaintProbe::eventFilter(QObject* watched, QEvent* event) {
 void FirstPaintProbe::Report() {
     const long long at = Nanoseconds(CLOCK_MONOTONIC);
     const long long cpu = Nanoseconds(CLOCK_PROCESS_CPUTIME_ID);
+    const long long fonts = FontNanoseconds();
     const long peak = PeakResidentKilobytes();
+    if (phases_ != nullptr) {
+        phases_->Print();
+    }
     if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_MAP")) {
         CopyMemoryMap(path);
     }
-    std::printf("first-frame %lld %lld %ld\n", at, cpu, peak);
+    if (const char* path = std::getenv("QUORVEL_FIRST_FRAME_GRAB")) {
+        window_.grab().save(QString::fromLocal8Bit(path));
+    }
+    std::printf("first-frame %lld %lld %ld %lld\n", at, cpu, peak, fonts);
     std::fflush(stdout);
+    // For a profile of the start-up alone (perf record): what follows the frame left out.
+    if (std::getenv("QUORVEL_FIRST_FRAME_EXIT") != nullptr) {
+        _exit(0);
+    }
     QCoreApplication::quit();
 }

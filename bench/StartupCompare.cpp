@@ -12,6 +12,10 @@
 // tester's: the game finds a settings file there with the colour marks off, which it reads as every
 // start with one does; given "no-settings" after the number of runs, the folder stays empty, as on
 // a first start.
+//
+// Each harness also marks the phases of its start-up as they pass (FirstPaint.h), and the driver
+// prints the median of each phase in each harness after the totals: where the game spends more
+// than the same frame drawn with plain Qt. A phase a harness does not have takes it no time.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -23,6 +27,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -30,11 +35,66 @@
 
 namespace {
 
+// The phases of a start-up, in the order they pass, each by the mark that ends it (FirstPaint.h)
+// and what it holds; the last ends with the first frame.
+struct Phase {
+    const char* mark;
+    const char* holds;
+};
+constexpr std::array<Phase, 10> phases{{
+    {"main", "exec, dynamic loading, static set-up"},
+    {"languages", "the player's languages, catalogue search"},
+    {"application", "the application object"},
+    {"language", "the language installed"},
+    {"window", "the window and its controls built"},
+    {"settings", "settings read and applied"},
+    {"ready", "the window icon put off"},
+    {"shown", "show: style, polish, layout"},
+    {"painting", "up to the first paint event"},
+    {"first-frame", "the first frame painted, flushed"},
+}};
+
+// A phase's wall time, and of it the font work (FontTime.h).
+struct PhaseTime {
+    double milliseconds = 0;
+    double fontMilliseconds = 0;
+};
+
 struct Sample {
     double wallMilliseconds;
     double cpuMilliseconds;
     double peakKilobytes;
+    double fontMilliseconds;
+    std::array<PhaseTime, phases.size()> phaseTimes;
 };
+
+// Each phase's length from the harness's "phase <mark> <ns> <font ns>" lines, the first from the
+// spawn and the last to the first frame.
+std::array<PhaseTime, phases.size()> PhaseTimes(const std::string& output, long long spawned,
+                                                long long frame, long long frameFonts) {
+    std::array<PhaseTime, phases.size()> times{};
+    long long previous = spawned;
+    long long previousFonts = 0;
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        long long at = -1;
+        long long fonts = 0;
+        if (i + 1 == phases.size()) {
+            at = frame;
+            fonts = frameFonts;
+        }
+        const std::string tag = std::string("\nphase ") + phases[i].mark + " ";
+        if (const std::size_t line = ("\n" + output).find(tag); line != std::string::npos) {
+            std::istringstream(output.substr(line + tag.size() - 1)) >> at >> fonts;
+        }
+        if (at >= previous) {
+            times[i] = {static_cast<double>(at - previous) / 1e6,
+                        static_cast<double>(fonts - previousFonts) / 1e6};
+            previous = at;
+            previousFonts = fonts;
+        }
+    }
+    return times;
+}
 
 long long MonotonicNanoseconds() {
     timespec now{};
@@ -81,12 +141,14 @@ std::optional<Sample> RunOnce(const std::string& path) {
     long long at = 0;
     long long cpu = 0;
     long peak = 0;
-    if (!(report >> tag >> at >> cpu >> peak)) {
+    long long fonts = 0;
+    if (!(report >> tag >> at >> cpu >> peak >> fonts)) {
         std::fprintf(stderr, "%s reported no first frame:\n%s\n", path.c_str(), output.c_str());
         return std::nullopt;
     }
     return Sample{static_cast<double>(at - spawned) / 1e6, static_cast<double>(cpu) / 1e6,
-                  static_cast<double>(peak)};
+                  static_cast<double>(peak), static_cast<double>(fonts) / 1e6,
+                  PhaseTimes(output, spawned, at, fonts)};
 }
 
 double Median(std::vector<double> values) {
@@ -117,6 +179,17 @@ struct Series {
     }
 
     double MedianOf(double Sample::*field) const { return Median(Values(field)); }
+
+    // The median of a phase's time less its font work, or of its font work alone.
+    double MedianOfPhase(std::size_t phase, bool fonts) const {
+        std::vector<double> values;
+        for (const Sample& sample : samples) {
+            const PhaseTime& time = sample.phaseTimes[phase];
+            values.push_back(fonts ? time.fontMilliseconds
+                                   : time.milliseconds - time.fontMilliseconds);
+        }
+        return Median(values);
+    }
 };
 
 // The median over the back-to-back runs of the game's figure over a floor's.
@@ -209,5 +282,24 @@ int main(int argc, char** argv) {
                     PairedRatio(game, *floor, &Sample::cpuMilliseconds),
                     PairedRatio(game, *floor, &Sample::peakKilobytes));
     }
+
+    // The font work counts apart, as the harnesses do it in different phases (the game
+    // measures its faces' fonts as it builds the window, the plain-Qt frame as it paints).
+    std::printf("\nwall ms by phase, font work apart, median of each (the medians need not add up "
+                "to the total's)\n");
+    std::printf("%-42s %9s %9s %9s %9s\n", "phase", game.name, "raw Qt", bare.name, "q - raw");
+    const auto row = [&](const char* holds, const std::function<double(const Series&)>& median) {
+        const double ours = median(game);
+        const double plain = median(raw);
+        std::printf("%-42s %9.2f %9.2f %9.2f %+9.2f\n", holds, ours, plain, median(bare),
+                    ours - plain);
+    };
+    for (std::size_t i = 0; i < phases.size(); ++i) {
+        row(phases[i].holds, [i](const Series& series) { return series.MedianOfPhase(i, false); });
+    }
+    row("font work (fontconfig, FreeType, HarfBuzz)",
+        [](const Series& series) { return series.MedianOf(&Sample::fontMilliseconds); });
+    row("the first frame",
+        [](const Series& series) { return series.MedianOf(&Sample::wallMilliseconds); });
     return 0;
 }

@@ -18,6 +18,8 @@
 
 #include <array>
 
+#include "ui/Unit2.h" // the window's designed size alone: none of the game is linked
+
 // The game's first frame drawn with plain Qt and none of the game: the window of the game's size
 // in its Gothic, five and five card faces with their numbers in the cards' serif, the centre label
 // at 43 pixels and the OK button, disabled as at the start, with its check mark stroked as the
@@ -89,12 +91,15 @@ protected:
 } // namespace
 
 int main(int argc, char** argv) {
+    StartupPhases phases;
+    phases.Mark("main");
     const QApplication application(argc, argv);
+    phases.Mark("application");
     const QString gothic = QStringLiteral("ＭＳ Ｐゴシック");
     QFont::insertSubstitutions(gothic,
                                {QStringLiteral("IPAPGothic"), QStringLiteral("Noto Sans CJK JP")});
     Table window;
-    window.resize(542 - 16, 506 - 39);
+    window.resize(designedClientWidth, designedClientHeight);
     QFont windowFont(gothic);
     windowFont.setPixelSize(12);
     window.setFont(windowFont);
@@ -111,7 +116,8 @@ int main(int argc, char** argv) {
     tick.addPixmap(Tick(QColor(128, 128, 128), QColor(240, 240, 240)), QIcon::Disabled);
     button->setIcon(tick);
     button->setEnabled(false);
-    const FirstPaintProbe probe(window);
+    phases.Mark("window");
+    const FirstPaintProbe probe(window, &phases);
     window.show();
     return QApplication::exec();
 }

@@ -43,7 +43,9 @@
 #include <array>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -294,9 +296,23 @@ BENCHMARK(NewDeal)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 } // namespace
 
-// One application for all cases, on the offscreen platform unless another is named.
+// One application for all cases, on the offscreen platform unless another is named. The games
+// the cases play are recorded in a folder of the run's own, removed at the end, never in the
+// player's record.
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    std::string state = (std::filesystem::temp_directory_path() / "quorvel-bench-XXXXXX").string();
+    if (mkdtemp(state.data()) == nullptr) {
+        return 1;
+    }
+    setenv("XDG_STATE_HOME", state.c_str(), 1);
+    struct RemoveState {
+        std::string folder;
+        ~RemoveState() {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder, ignored);
+        }
+    } const removeState{state};
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;

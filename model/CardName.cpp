@@ -14,28 +14,28 @@ std::string ColourAndNumber(int colorIndex) {
     switch (colorIndex) {
     case 0:
         //: A card as a screen reader names it: the black card with its number %1 (1 to 10).
-        return Translate("Card", "black %1");
+        return TranslateInstalled("Card", "black %1");
     case 1:
         //: The blue card with its number %1.
-        return Translate("Card", "blue %1");
+        return TranslateInstalled("Card", "blue %1");
     case 2:
         //: The lime (bright green) card with its number %1.
-        return Translate("Card", "lime %1");
+        return TranslateInstalled("Card", "lime %1");
     case 3:
         //: The aqua (cyan) card with its number %1.
-        return Translate("Card", "aqua %1");
+        return TranslateInstalled("Card", "aqua %1");
     case 4:
         //: The red card with its number %1.
-        return Translate("Card", "red %1");
+        return TranslateInstalled("Card", "red %1");
     case 5:
         //: The purple card with its number %1.
-        return Translate("Card", "purple %1");
+        return TranslateInstalled("Card", "purple %1");
     case 6:
         //: The yellow card with its number %1.
-        return Translate("Card", "yellow %1");
+        return TranslateInstalled("Card", "yellow %1");
     default:
         //: The white card with its number %1.
-        return Translate("Card", "white %1");
+        return TranslateInstalled("Card", "white %1");
     }
 }
 

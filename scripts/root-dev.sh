@@ -20,3 +20,16 @@ make_dev() {
   ln -s /proc/self/fd/1 "$dev/stdout"
   ln -s /proc/self/fd/2 "$dev/stderr"
 }
+
+# dev_is_own DEV: true when DEV is a /dev of the root's own, a tmpfs mounted there, not the
+# machine's /dev bound in or its devtmpfs mounted anew (both are the machine's file system, seen
+# again); else says which.
+dev_is_own() {
+  local dev=$1 type
+  type=$(findmnt -n -o FSTYPE --mountpoint "$dev" 2>/dev/null | tail -n 1 || true)
+  if [ "$type" != tmpfs ] || [ "$(stat -c %d "$dev")" = "$(stat -c %d /dev)" ]; then
+    echo "${0##*/}: $dev: the root's /dev is the machine's (${type:-no mount of its own})," \
+      "not a small one of its own: nothing is run in it" >&2
+    return 1
+  fi
+}

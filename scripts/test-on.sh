@@ -15,10 +15,14 @@
 #   table, even where / is a shared mount as systemd makes it, and goes with the namespace; every
 #   process of the run ends with it. The namespace ends with this script, by SIGKILL too.
 # - The root's /dev is a small tmpfs of its own, with a few device nodes and a pty instance of
-#   its own: nothing of the machine's /dev is bound in, and nothing can delete a node of it.
+#   its own: nothing of the machine's /dev is bound in, and nothing can delete a node of it. A
+#   root whose /dev is the machine's after all is refused before anything runs in it.
 # - INT, TERM or HUP end the processes inside and the run within seconds, from the script's
-#   first line on; the clean-up that follows ignores further signals, and the status is the
-#   signal's (130, 143, 129), also when the terminal that hung up can no longer be written to.
+#   first line on; the status is the signal's (130, 143, 129), also when the terminal that hung
+#   up can no longer be written to. The clean-up, after a signal or at the end of a run that
+#   ended by itself, ignores every signal that comes during it (SIGKILL aside) and goes on to
+#   its end. How processes are ended and a root taken down is scripts/root-teardown.sh's, shared
+#   with the package test.
 #   The last line says how the run ended and what it removed, or what it left and how to remove
 #   that.
 # - One run at a time uses a cache folder: a second one stops at once, naming the lock. One
@@ -43,108 +47,23 @@ script=$(cd "$(dirname "$0")" && pwd)/${0##*/}
 cd "$(dirname "$0")/.."
 project=$PWD
 source "$project/scripts/root-dev.sh"
-
-# A terminal that has hung up fails every write: that must not change how the run ends.
-note() { echo "$me: $*" >&2 || true; }
-
-# Reads the mount points at DIR and below it from this namespace's mount table, the deepest first
-# (a mount point sorts after its parent's), each once for every mount stacked there.
-mounts_below() {
-  local dir=$1 point
-  while read -r _ _ _ _ point _; do
-    point=${point//\\040/ }
-    point=${point//\\011/$'\t'}
-    point=${point//\\012/$'\n'}
-    point=${point//\\134/\\}
-    if [ "$point" = "$dir" ] || [[ $point == "$dir"/* ]]; then
-      printf '%s\n' "$point"
-    fi
-  done </proc/self/mountinfo | sort -r
-}
-
-# Unmounts everything at DIR and below it, lazily, the deepest first; prints how many. Each mount
-# is made private first, with all below it: a root that an older version bound /sys into, on a
-# shared /, holds copies that are peers of the machine's /sys, and an unmount of one of them
-# would unmount the machine's own cgroups too. A mount hidden under another (what was mounted
-# in a root before it was bound onto itself, or what the shared / copied under that bind) shows
-# only once the one over it is gone, so this goes round until none is left. A mount point
-# reached through a symbolic link is left alone, as it may lead outside DIR.
-unmount_below() {
-  local dir=$1 point count=0 round before points
-  for ((round = 0; round < 100; round++)); do
-    mapfile -t points < <(mounts_below "$dir")
-    [ "${#points[@]}" -gt 0 ] || break
-    for point in "${points[@]}"; do
-      [ "$(realpath -m -- "$point")" = "$point" ] || continue
-      mount --make-rprivate "$point" 2>/dev/null || true
-    done
-    before=$count
-    for point in "${points[@]}"; do
-      [ "$(realpath -m -- "$point")" = "$point" ] || continue
-      umount -l "$point" 2>/dev/null && count=$((count + 1))
-    done
-    [ "$count" -gt "$before" ] || break
-  done
-  echo "$count"
-}
-
-# Ends the processes whose root folder or working folder is DIR or below it; prints how many.
-end_processes_in() {
-  local dir=$1 entry pid place count=0
-  for entry in /proc/[0-9]*; do
-    pid=${entry#/proc/}
-    [ "$pid" != $$ ] || continue
-    for place in root cwd; do
-      place=$(readlink "$entry/$place" 2>/dev/null) || continue
-      if [ "$place" = "$dir" ] || [[ $place == "$dir"/* ]]; then
-        kill -KILL "$pid" 2>/dev/null && count=$((count + 1))
-        break
-      fi
-    done
-  done
-  echo "$count"
-}
-
-# Removes DIR without crossing into a file system mounted below it; true when it is gone. In the
-# background ($busy while it runs), so that a signal acts at once on a large tree.
-remove_tree() {
-  rm -rf --one-file-system "$1" 2>/dev/null &
-  busy=$!
-  wait "$busy" || true
-  busy=""
-  [ ! -e "$1" ]
-}
-
-# What is left at DIR and how to remove it, for a message.
-how_to_remove() {
-  local dir=$1 mounted
-  mounted=$(mounts_below "$dir" | wc -l)
-  if [ "$mounted" -gt 0 ]; then
-    echo "$dir, with $mounted mounts at or below it (see 'grep $dir /proc/self/mountinfo'):" \
-      "make each private and unmount it, the deepest first ('mount --make-rprivate POINT'," \
-      "then 'umount -l POINT'), then remove it with 'rm -rf --one-file-system $dir'"
-  else
-    echo "$dir: remove it with 'rm -rf --one-file-system $dir'"
-  fi
-}
+source "$project/scripts/root-teardown.sh"
 
 # Roots, bases and partial tarballs of earlier runs that were killed, and those of older versions
 # of this script, which mounted into the machine's own namespace and may have left mounts and
 # processes behind. Called with the cache's lock held, so none of them is in use.
 # The one being removed is $clearing, for the last line should the removal not end.
 clear_leftovers() {
-  local left ended unmounted
+  local left
   for left in "$cache"/run-* "$cache"/root-* "$cache"/debootstrap-* "$cache"/*.tar.new; do
     [ -e "$left" ] || [ -L "$left" ] || continue
     clearing=$left
-    ended=$(end_processes_in "$left")
-    unmounted=$(unmount_below "$left")
-    if ! remove_tree "$left"; then
+    if ! take_down "$left"; then
       note "cannot remove $left, left by an earlier run"
       exit 1
     fi
     note "removed $left, left by an earlier run" \
-      "(processes ended: $ended, mounts unmounted: $unmounted)"
+      "(processes ended: $teardown_ended, mounts unmounted: $teardown_unmounted)"
     clearing=""
   done
 }
@@ -174,51 +93,24 @@ take_lock() {
   echo "$$" >"$cache/lock"
 }
 
-# True once the process PID has ended (a zombie not yet waited for counts as ended).
-ended() {
-  local state=""
-  read -r _ _ state _ 2>/dev/null <"/proc/$1/stat" || return 0
-  [ "$state" = Z ] || [ "$state" = X ]
-}
-
 # --- Outside: the lock, the namespace and the clean-up ------------------------------------------
 
 namespace="" # the process that holds the run's namespace (unshare), while it runs
 run=""       # the run's folder in the cache
-busy=""      # a removal running in the background
 clearing=""  # what an earlier run left, while it is being removed
 release=""
 interrupted=""
 
-# Asks the run inside to stop (its first process ends the others), and kills the namespace if it
-# has not ended in time.
-stop_namespace() {
-  local init="" waited
-  read -r init _ 2>/dev/null <"/proc/$namespace/task/$namespace/children" || true
-  if [ -n "$init" ]; then
-    kill -TERM "$init" 2>/dev/null || true
-  else
-    kill -KILL "$namespace" 2>/dev/null || true # not forked yet: its child dies with it
-  fi
-  for ((waited = 0; waited < 150; waited++)); do
-    ended "$namespace" && return 0
-    sleep 0.1
-  done
-  note "the run did not end within 15 s of TERM; killed"
-  [ -z "$init" ] || kill -KILL "$init" 2>/dev/null || true
-  kill -KILL "$namespace" 2>/dev/null || true
-}
-
 finish() {
   local status=$?
-  trap '' INT TERM HUP # the clean-up is not cut short, whatever comes
+  shield # the clean-up is not cut short, whatever comes
   trap - EXIT
   if [ -n "$busy" ]; then
     kill -TERM "$busy" 2>/dev/null || true
     wait "$busy" 2>/dev/null || true
   fi
   if [ -n "$namespace" ]; then
-    ended "$namespace" || stop_namespace
+    ended "$namespace" || end_namespace "$namespace"
     wait "$namespace" 2>/dev/null || true
   fi
   local outcome=""
@@ -233,9 +125,9 @@ finish() {
   if [ -n "$clearing" ] && [ -e "$clearing" ]; then
     note "$name: $outcome; left $(how_to_remove "$clearing")${interrupted:+, or let the next run remove it}"
   elif [ -n "$run" ] && [ -e "$run" ]; then
-    # Nothing of the run is mounted here: its mounts lived in its namespace.
-    unmount_below "$run" >/dev/null
-    if remove_tree "$run"; then
+    # Nothing of the run is mounted or runs here: its mounts and processes lived in its
+    # namespace.
+    if take_down "$run"; then
       [ -z "$outcome" ] || note "$name: $outcome; removed $run"
     else
       note "$name: ${outcome:-passed}; left $(how_to_remove "$run")"
@@ -247,7 +139,7 @@ finish() {
 }
 
 stop() { # stop SIGNAL
-  trap '' INT TERM HUP
+  shield
   interrupted=$1
   case $1 in
     INT) exit 130 ;;
@@ -293,16 +185,10 @@ outside() {
 
 # --- Inside: pid 1 of the run's namespace ---------------------------------------------------------
 
-# Ends every other process of the namespace, giving them five seconds for TERM; what is left
-# ends with this process, by the kernel's SIGKILL.
+# Ends every other process of the namespace, and then this one with the signal's status.
 halt() { # halt SIGNAL
-  trap '' INT TERM HUP
-  kill -TERM -1 2>/dev/null || true
-  local waited
-  for ((waited = 0; waited < 50; waited++)); do
-    kill -0 -1 2>/dev/null || break
-    sleep 0.1
-  done
+  shield
+  end_others
   case $1 in
     INT) exit 130 ;;
     HUP) exit 129 ;;
@@ -372,8 +258,7 @@ make_root_tarball() {
   rm -f "$record"
   mv "$new" "$tarball"
   mv "$new.sum" "$record"
-  unmount_below "$base" >/dev/null
-  remove_tree "$base" || true # else removed with the run's folder
+  take_down "$base" || true # else removed with the run's folder
 }
 
 # The cached tarball as a run wrote it: its size and checksum, kept beside it, match. tar -t
@@ -429,6 +314,7 @@ inside() {
   mount -t proc proc "$root/proc"
   mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
   make_dev "$root/dev"
+  dev_is_own "$root/dev" || exit 1
   mount -t tmpfs -o mode=0755 tmpfs "$root/run"
   mount -t tmpfs -o mode=1777 tmpfs "$root/tmp"
   mkdir -p "$root/var/cache/apt/archives"

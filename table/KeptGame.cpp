@@ -162,15 +162,17 @@ bool ReachableTable(const TKeptGame& game) {
                !WholeColourLifted(rival)) {
         return false;
     }
-    // Every round takes at least one card from each hand and scores at most one point; the
-    // round being shown is scored while its cards are still in the hands.
+    // Every round takes at least one card from each hand and is counted once, as a point to one
+    // side or as drawn; the round being shown is counted while its cards are still in the hands.
     const int playedPlayer = HandSize - player.CardsLeft;
     const int playedRival = HandSize - rival.CardsLeft;
     if ((playedPlayer == 0) != (playedRival == 0)) {
         return false;
     }
-    const int rounds = std::min(playedPlayer, playedRival) + (game.Phase == phResult ? 1 : 0);
-    return player.Points + rival.Points <= rounds;
+    const int shown = game.Phase == phResult ? 1 : 0;
+    const int rounds = player.Points + rival.Points + game.DrawnRounds;
+    return rounds <= std::min(playedPlayer, playedRival) + shown &&
+           (rounds > 0) == (playedPlayer > 0 || shown > 0);
 }
 
 } // namespace
@@ -179,6 +181,7 @@ std::vector<std::pair<std::string, std::string>> KeptGameFields(const TKeptGame&
     std::vector<std::pair<std::string, std::string>> fields;
     fields.emplace_back(formatKey, formatVersion);
     fields.emplace_back("Phase", PhaseName(game.Phase));
+    fields.emplace_back("DrawnRounds", std::to_string(game.DrawnRounds));
     for (const THandKeys& keys : hands) {
         const TKeptHand& hand = game.*keys.hand;
         fields.emplace_back(Key(keys.side, "Wins"), std::to_string(hand.Wins));
@@ -213,6 +216,11 @@ std::optional<TKeptGame> KeptGameFromFields(const TKeptFieldMap& fields) {
     } else {
         return std::nullopt;
     }
+    const auto drawn = reader.Number("DrawnRounds", 0, HandSize);
+    if (!drawn) {
+        return std::nullopt;
+    }
+    game.DrawnRounds = *drawn;
     for (const THandKeys& keys : hands) {
         auto hand = ReadHand(reader, keys.side);
         if (!hand) {

@@ -39,6 +39,7 @@ struct TKeptGame {
     int Phase = 0; // phSelect or phResult
     TKeptHand Player;
     TKeptHand Rival;
+    int DrawnRounds = 0; // of this game; the sides' Points count the others
     std::string Random; // the random source's state, as RandomState() gives it
 
     bool operator==(const TKeptGame&) const = default;

@@ -61,7 +61,7 @@ std::optional<TKeptGame> TForm2::KeptTable() const {
             }
         }
     }
-    return TKeptGame{Phase, KeptHand(*Player), KeptHand(*Rival), RandomState()};
+    return TKeptGame{Phase, KeptHand(*Player), KeptHand(*Rival), DrawnRounds, RandomState()};
 }
 
 // The centre and OK show what the phase had them show: the round open, OK available while cards
@@ -70,6 +70,8 @@ void TForm2::DealKeptGame(const TKeptGame& game) {
     DealHand(*Player, game.Player, PlayerImages());
     DealHand(*Rival, game.Rival, RivalImages());
     RestoreRandomState(game.Random);
+    DrawnRounds = game.DrawnRounds;
+    GameCounted = false;
     Phase = game.Phase;
     if (Phase == phResult) {
         const TPlayer* const winner = Judge(Player, Rival);

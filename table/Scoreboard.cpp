@@ -33,7 +33,7 @@ std::string ScoreboardCaption(int playerWins, int playerPoints, int rivalPoints,
         //: for each round the player won in this game, %3 a cross (×) for each round the rival
         //: won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them.
         //: How to play quotes this title.
-        Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"),
+        TranslateInstalled("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"),
         {Isolated(std::to_string(playerWins)), Isolated(Repeat("★", playerPoints)),
          Isolated(Repeat("×", rivalPoints)), Isolated(std::to_string(rivalWins))}));
 }

@@ -10,6 +10,7 @@
 #include "model/Card.h"
 #include "model/Player.h"
 #include "model/Slots.h"
+#include "table/Record.h"
 #include "table/TableTexts.h"
 #include "ui/Unit2.h"
 
@@ -60,6 +61,11 @@ void TForm2::FormShow(TObject* /*Sender*/) {
 }
 
 void TForm2::FormDestroy(TObject* /*Sender*/) {
+    // The window closed, or the program quit, mid-game: a game kept for the next start is not
+    // left, and counts when it ends.
+    if (!ContinueGame() || !KeptTable()) {
+        LeaveGame();
+    }
     delete Player;
     Player = nullptr;
     delete Rival;
@@ -97,6 +103,8 @@ void TForm2::ResolveRound() {
     }
     if (winner != nullptr) {
         ++winner->Points;
+    } else {
+        ++DrawnRounds;
     }
     // Scored means judged: should showing the score fail, the next OK clears the round instead
     // of judging and scoring it again.
@@ -123,7 +131,34 @@ void TForm2::ClearPlayedCards() {
 void TForm2::DealNewGame() {
     Player->NewGame();
     Rival->NewGame();
+    DrawnRounds = 0;
+    GameCounted = false;
     NewRound();
+    ++Deals;
+}
+
+void TForm2::NewGame() {
+    if (Player == nullptr || Rival == nullptr) {
+        return; // the table is not dealt yet
+    }
+    LeaveGame();
+    DealNewGame();
+}
+
+void TForm2::LeaveGame() {
+    if (Player == nullptr || Rival == nullptr || GameCounted) {
+        return;
+    }
+    if (Player->Points + Rival->Points + DrawnRounds > 0) {
+        CountGame(TGameEnd::Abandoned);
+    }
+}
+
+void TForm2::CountGame(TGameEnd end) {
+    GameCounted = true;
+    if (OnGameCounted) {
+        OnGameCounted(end, TGameRounds{Player->Points, Rival->Points, DrawnRounds});
+    }
 }
 
 TPlayer* TForm2::Judge(TPlayer* a, TPlayer* b) {
@@ -150,18 +185,22 @@ void TForm2::GameSet() {
     Player->SelCount = 0;
     btnOK->SetEnabled(true);
     std::string text;
+    TGameEnd end = TGameEnd::Drawn;
     if (Player->Points > Rival->Points) {
         text = GameWonText();
         ++Player->Wins;
+        end = TGameEnd::Won;
     } else if (Player->Points < Rival->Points) {
         text = GameLostText();
         ++Rival->Wins;
+        end = TGameEnd::Lost;
     } else {
         text = GameDrawnText();
     }
     // Counted means over: should showing the end fail, the next OK deals rather than counting
     // the game again.
     Phase = phGameSet;
+    CountGame(end);
     CenterLabel->SetCaption(text);
     ShowScore();
 }

@@ -221,6 +221,16 @@ Fehler melden unter %1
         <extracomment>The menu item that shows the score of the title bar as a line inside the window as well; How to play quotes it.</extracomment>
         <translation type="unfinished">Spielstand im Fenster</translation>
     </message>
+    <message>
+        <source>New game</source>
+        <extracomment>The menu item that deals a new game at once; How to play quotes it.</extracomment>
+        <translation type="unfinished">Neues Spiel</translation>
+    </message>
+    <message>
+        <source>Quit</source>
+        <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
+        <translation type="unfinished">Beenden</translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -359,6 +369,36 @@ Fehler melden unter %1
         <extracomment>%1 is the menu&apos;s check item that shows the score inside the window (&quot;Score in the window&quot;), %2 the OK button&apos;s caption.</extracomment>
         <translation type="unfinished">„%1“ im selben Menü zeigt den Spielstand der Titelleiste auch im Fenster an, als Zeile unter %2, die mit dem Tisch wächst. Auch diese Einstellung bleibt für das nächste Mal erhalten.</translation>
     </message>
+    <message>
+        <source>Your record</source>
+        <extracomment>A heading of How to play.</extracomment>
+        <translation type="unfinished">Ihre Bilanz</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the window&apos;s menu, deals a new game at once. A game left after at least one round counts as abandoned; one left before any round counts nowhere.</source>
+        <extracomment>%1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
+        <translation type="unfinished">„%1“ im Menü des Fensters gibt sofort ein neues Spiel. Ein Spiel, das nach mindestens einer Runde verlassen wird, zählt als abgebrochen; eines, das vor der ersten Runde verlassen wird, zählt nirgends.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, in the same menu, shows your record over every game: the games played, won, lost, drawn and abandoned, the share of games won, the games won in a row now and at best, and the rounds won, lost and drawn. Its button &quot;%2&quot; sets it all back to 0. The record is kept for the next time, also when two windows of the game are open.</source>
+        <extracomment>%1 is the menu&apos;s item &quot;Statistics&quot;, %2 that window&apos;s button &quot;Reset&quot;.</extracomment>
+        <translation type="unfinished">„%1“ im selben Menü zeigt Ihre Bilanz über alle Spiele: die gespielten, gewonnenen, verlorenen, unentschiedenen und abgebrochenen Spiele, den Anteil der gewonnenen Spiele, die in Folge gewonnenen Spiele, aktuell und als Bestwert, und die gewonnenen, verlorenen und unentschiedenen Runden. Der Knopf „%2“ dieses Fensters setzt alles auf 0 zurück. Die Bilanz bleibt für das nächste Mal erhalten, auch wenn zwei Fenster des Spiels offen sind.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;, last in the menu, closes the window.</source>
+        <extracomment>%1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
+        <translation type="unfinished">„%1“, der letzte Eintrag im Menü, schließt das Fenster.</translation>
+    </message>
+    <message>
+        <source>Ctrl+N: %1, at once, in any phase of the game</source>
+        <extracomment>A line of the key list: Ctrl with the letter N, the same on every keyboard; %1 is the menu&apos;s item &quot;New game&quot;.</extracomment>
+        <translation type="unfinished">Ctrl+N: %1, sofort, in jeder Phase des Spiels</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
+        <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
+        <translation type="unfinished">Ctrl+Q: %1, wie es der Schließknopf des Fensters tut</translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -474,6 +514,90 @@ Fehler melden unter %1
         <source>Quorvel - %1 You %2 %3 Rival %4</source>
         <extracomment>The window&apos;s title, which is the scoreboard: %1 games won by the player, %2 a star (★) for each round the player won in this game, %3 a cross (×) for each round the rival won, %4 games won by the rival. %2 and %3 may be empty: keep the spaces around them. How to play quotes this title.</extracomment>
         <translation type="unfinished">Quorvel - %1 Sie %2 %3 Gegner %4</translation>
+    </message>
+</context>
+<context>
+    <name>Statistics</name>
+    <message>
+        <source>Statistics</source>
+        <extracomment>The title of the window with the player&apos;s record of games, and its item in the menu.</extracomment>
+        <translation type="unfinished">Statistik</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <extracomment>The button of Statistics that sets every number back to 0, after asking; How to play quotes it.</extracomment>
+        <translation type="unfinished">Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
+        <translation type="unfinished">%1&#xa0;%</translation>
+    </message>
+    <message>
+        <source>–</source>
+        <comment>no win rate</comment>
+        <extracomment>The win rate before any game was played.</extracomment>
+        <translation type="unfinished">–</translation>
+    </message>
+    <message>
+        <source>Games played: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games won, lost or drawn, all together.</extracomment>
+        <translation type="unfinished">Gespielte Spiele: %1</translation>
+    </message>
+    <message>
+        <source>Won: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games the player won.</extracomment>
+        <translation type="unfinished">Gewonnen: %1</translation>
+    </message>
+    <message>
+        <source>Lost: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games the player lost.</extracomment>
+        <translation type="unfinished">Verloren: %1</translation>
+    </message>
+    <message>
+        <source>Drawn: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games that ended in a draw.</extracomment>
+        <translation type="unfinished">Unentschieden: %1</translation>
+    </message>
+    <message>
+        <source>Abandoned: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games left unfinished for a new game or by closing the window, after at least one round.</extracomment>
+        <translation type="unfinished">Abgebrochen: %1</translation>
+    </message>
+    <message>
+        <source>Win rate: %1</source>
+        <extracomment>A line of Statistics: %1 is the share of games played that the player won, e.g. &quot;67%&quot;, or &quot;–&quot; before any game.</extracomment>
+        <translation type="unfinished">Gewinnquote: %1</translation>
+    </message>
+    <message>
+        <source>Current streak: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of games won in a row up to the last one.</extracomment>
+        <translation type="unfinished">Aktuelle Serie: %1</translation>
+    </message>
+    <message>
+        <source>Best streak: %1</source>
+        <extracomment>A line of Statistics: %1 is the largest number of games ever won in a row.</extracomment>
+        <translation type="unfinished">Beste Serie: %1</translation>
+    </message>
+    <message>
+        <source>Rounds won: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of rounds the player won, in all games.</extracomment>
+        <translation type="unfinished">Gewonnene Runden: %1</translation>
+    </message>
+    <message>
+        <source>Rounds lost: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of rounds the rival won, in all games.</extracomment>
+        <translation type="unfinished">Verlorene Runden: %1</translation>
+    </message>
+    <message>
+        <source>Rounds drawn: %1</source>
+        <extracomment>A line of Statistics: %1 is the number of rounds that were drawn, in all games.</extracomment>
+        <translation type="unfinished">Unentschiedene Runden: %1</translation>
+    </message>
+    <message>
+        <source>Set every number of the statistics back to 0?</source>
+        <extracomment>The question before Reset sets the record back to 0.</extracomment>
+        <translation type="unfinished">Alle Zahlen der Statistik auf 0 zurücksetzen?</translation>
     </message>
 </context>
 <context>

@@ -22,7 +22,7 @@ std::string TranslatorCredits() {
     //: About shows under the copyright, such as "Translated by Jane Doe" in your language (a line
     //: each, an e-mail or web address after a name if you wish). Left untranslated, About
     //: shows no such line.
-    std::string credits = Translate("About", "translator-credits");
+    std::string credits = TranslateInstalled("About", "translator-credits");
     return credits == untranslated ? std::string() : credits;
 }
 
@@ -31,12 +31,13 @@ std::string TranslatorCredits() {
 std::vector<TDialogSection> AboutText() {
     std::vector<std::string> licence{
         //: %1 is the licence's name, "MIT".
-        Format(Translate("About", "Free software under the %1 licence: you may use, copy, "
+        Format(TranslateInstalled("About",
+                                  "Free software under the %1 licence: you may use, copy, "
                                   "change and share it, with its copyright and licence notice."),
                {programLicence}),
         //: The copyright notice under the licence: %1 is the year, %2 the holder, "The Quorvel
         //: developers"; both stay as they are.
-        Format(Translate("About", "Copyright %1 %2"),
+        Format(TranslateInstalled("About", "Copyright %1 %2"),
                {programCopyrightYear, programCopyrightHolder})};
     if (std::string credits = TranslatorCredits(); !credits.empty()) {
         licence.push_back(std::move(credits));
@@ -44,13 +45,14 @@ std::vector<TDialogSection> AboutText() {
     return {
         {std::string(programName) + " " + programVersion,
          //: The program in one sentence, under its name and version.
-         {Translate("About", "A card game of colours and numbers against a computer rival.")}},
+         {TranslateInstalled("About",
+                             "A card game of colours and numbers against a computer rival.")}},
         {"", std::move(licence)},
         //: %1 is the project's web address.
         {"",
-         {Format(Translate("About", "Home: %1"), {programHome}),
+         {Format(TranslateInstalled("About", "Home: %1"), {programHome}),
           //: %1 is the web address where bugs are reported.
-          Format(Translate("About", "Report a bug: %1"), {programBugs})}},
+          Format(TranslateInstalled("About", "Report a bug: %1"), {programBugs})}},
     };
 }
 
@@ -59,7 +61,7 @@ std::vector<TDialogSection> AboutText() {
 std::string AboutTitle() {
     //: The title of the About window, and its button in How to play and item in the menu; %1 is
     //: the program's name.
-    return Format(Translate("About", "About %1"), {programName});
+    return Format(TranslateInstalled("About", "About %1"), {programName});
 }
 
 void ShowAbout(TForm& owner) {

@@ -20,24 +20,26 @@ std::string AccessibleName(const TCard& card) {
     if (IsPlayerTag(tag)) {
         //: A screen reader's name for one of the player's cards: %1 is its slot (1 to 5, from the
         //: left, as the keys name them), %2 the card, e.g. "red 7".
-        return Format(Translate("CardFace", "Your card %1: %2"), {slot, CardSpokenName(card)});
+        return Format(TranslateInstalled("CardFace", "Your card %1: %2"),
+                      {slot, CardSpokenName(card)});
     }
     //: A screen reader's name for one of the rival's cards: %1 is its slot (1 to 5, from the
     //: left), %2 the card, e.g. "purple 4".
-    return Format(Translate("CardFace", "Rival's card %1: %2"), {slot, CardSpokenName(card)});
+    return Format(TranslateInstalled("CardFace", "Rival's card %1: %2"),
+                  {slot, CardSpokenName(card)});
 }
 
 std::string AccessibleDescription(const TCard& card) {
     if (!card.InHand) {
         //: What a screen reader says of a card that has left the hand.
-        return Translate("CardFace", "played");
+        return TranslateInstalled("CardFace", "played");
     }
     if (card.Selected) {
         //: What a screen reader says of a card lifted for the next play.
-        return Translate("CardFace", "raised");
+        return TranslateInstalled("CardFace", "raised");
     }
     //: What a screen reader says of a card resting in the hand.
-    return Translate("CardFace", "in hand");
+    return TranslateInstalled("CardFace", "in hand");
 }
 
 } // namespace

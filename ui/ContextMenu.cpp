@@ -6,6 +6,7 @@
 #include "ui/About.h"
 #include "ui/HowToPlay.h"
 #include "ui/Settings.h"
+#include "ui/Statistics.h"
 #include "ui/Unit2.h"
 #include "ui/Zoom.h"
 #include "vcl/Menus.h"
@@ -13,30 +14,40 @@
 
 std::string ColourMarksCaption() {
     //: The menu item that turns the colour marks on the cards on and off; How to play quotes it.
-    return Translate("ContextMenu", "Colour marks");
+    return TranslateInstalled("ContextMenu", "Colour marks");
 }
 
 std::string ZoomCaption() {
     //: The menu's submenu that makes the table larger or smaller; How to play quotes it.
-    return Translate("ContextMenu", "Zoom");
+    return TranslateInstalled("ContextMenu", "Zoom");
 }
 
 std::string FitToWindowCaption() {
     //: A check item of the Zoom submenu: while it is on, the table grows and shrinks with the
     //: window; How to play quotes it.
-    return Translate("ContextMenu", "Fit table to window");
+    return TranslateInstalled("ContextMenu", "Fit table to window");
+}
+
+std::string NewGameCaption() {
+    //: The menu item that deals a new game at once; How to play quotes it.
+    return TranslateInstalled("ContextMenu", "New game");
+}
+
+std::string QuitCaption() {
+    //: The menu item that closes the window and ends the program; How to play quotes it.
+    return TranslateInstalled("ContextMenu", "Quit");
 }
 
 std::string ScoreInWindowCaption() {
     //: The menu item that shows the score of the title bar as a line inside the window as well;
     //: How to play quotes it.
-    return Translate("ContextMenu", "Score in the window");
+    return TranslateInstalled("ContextMenu", "Score in the window");
 }
 
 std::string ContinueGameCaption() {
     //: The menu's check item that keeps a game the player closes before its end, so that the
     //: next start goes on with it; How to play quotes it.
-    return Translate("ContextMenu", "Continue the game on the next start");
+    return TranslateInstalled("ContextMenu", "Continue the game on the next start");
 }
 
 namespace {
@@ -50,19 +61,19 @@ struct ZoomItems {
 
 ZoomItems AddZoomItems(TMenuItem& zoom, TForm2& form) {
     //: An item of the Zoom submenu: the table, its cards and the window one step larger.
-    TMenuItem* in = zoom.Add(Translate("ContextMenu", "Zoom in"));
+    TMenuItem* in = zoom.Add(TranslateInstalled("ContextMenu", "Zoom in"));
     in->SetShortCut(TextToShortCut("Ctrl++"));
     in->SetSecondaryShortCuts({TextToShortCut("Ctrl+="), TextToShortCut("Ctrl+Num++")});
     in->OnClick = [&form](TObject* /*Sender*/) { ZoomIn(form); };
 
     //: An item of the Zoom submenu: one step smaller, down to the actual size.
-    TMenuItem* out = zoom.Add(Translate("ContextMenu", "Zoom out"));
+    TMenuItem* out = zoom.Add(TranslateInstalled("ContextMenu", "Zoom out"));
     out->SetShortCut(TextToShortCut("Ctrl+-"));
     out->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+-")});
     out->OnClick = [&form](TObject* /*Sender*/) { ZoomOut(form); };
 
     //: An item of the Zoom submenu: the table back at its own size.
-    TMenuItem* actual = zoom.Add(Translate("ContextMenu", "Actual size"));
+    TMenuItem* actual = zoom.Add(TranslateInstalled("ContextMenu", "Actual size"));
     actual->SetShortCut(TextToShortCut("Ctrl+0"));
     actual->SetSecondaryShortCuts({TextToShortCut("Ctrl+Num+0")});
     actual->OnClick = [&form](TObject* /*Sender*/) { ActualSize(form); };
@@ -79,6 +90,14 @@ ZoomItems AddZoomItems(TMenuItem& zoom, TForm2& form) {
 // Each item is one call: its caption, and what choosing it does.
 TPopupMenu* NewContextMenu(TForm2& form) {
     auto* menu = new TPopupMenu(&form);
+
+    // The game's commands first and Quit last, as a desktop game's menu has them; their keys
+    // work while the menu is closed too.
+    TMenuItem* newGame = menu->Add(NewGameCaption());
+    newGame->SetShortCut(TextToShortCut("Ctrl+N"));
+    newGame->OnClick = [&form](TObject* /*Sender*/) { form.NewGame(); };
+    menu->Add(StatisticsTitle())->OnClick = [&form](TObject* /*Sender*/) { ShowStatistics(form); };
+    menu->Add("-");
 
     TMenuItem* colourMarks = menu->Add(ColourMarksCaption());
     colourMarks->SetAutoCheck(true);
@@ -110,6 +129,12 @@ TPopupMenu* NewContextMenu(TForm2& form) {
     };
 
     const ZoomItems zoom = AddZoomItems(*menu->Add(ZoomCaption()), form);
+
+    // As the window's close box: the program ends once the window is closed.
+    menu->Add("-");
+    TMenuItem* quit = menu->Add(QuitCaption());
+    quit->SetShortCut(TextToShortCut("Ctrl+Q"));
+    quit->OnClick = [&form](TObject* /*Sender*/) { form.Close(); };
 
     // The check marks follow the settings however they were last changed; Zoom in is greyed at
     // the top step.

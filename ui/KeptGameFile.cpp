@@ -1,9 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Quorvel developers
 // SPDX-License-Identifier: MIT
 
+// The kept game is a file of the game's own, written whole each time: its fields go into an INI
+// file's general group, which reads them back under the rules of every file the game reads (a
+// FIFO or a device never opened, nothing over 1 MiB) and replaces the old file at once.
+
 #include "ui/KeptGameFile.h"
 
 #include "ui/Unit2.h"
+#include "vcl/IniFiles.h"
+#include "vcl/UserFolders.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -12,158 +18,14 @@
 #include <QSessionManager>
 #include <QWidget>
 
-#include <cerrno>
-#include <cstdlib>
 #include <utility>
-#include <vector>
 
-#include <fcntl.h>
-#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// Far more than the game writes; a larger file is not a kept game, and is not read into memory.
-constexpr off_t maxFileSize = off_t{1} << 20;
-
-std::string StateFolder() {
-    if (const char* state = std::getenv("XDG_STATE_HOME"); state != nullptr && *state == '/') {
-        return state;
-    }
-    std::string home;
-    if (const char* variable = std::getenv("HOME"); variable != nullptr && *variable != '\0') {
-        home = variable;
-    } else {
-        std::vector<char> buffer(16384);
-        passwd entry{};
-        passwd* found = nullptr;
-        if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 &&
-            found != nullptr && found->pw_dir != nullptr) {
-            home = found->pw_dir;
-        }
-    }
-    return home.empty() ? std::string() : home + "/.local/state";
-}
-
-bool MakePrivateFolders(const std::string& folder) {
-    for (std::size_t slash = folder.find('/', 1);; slash = folder.find('/', slash + 1)) {
-        const std::string part = folder.substr(0, slash);
-        struct stat status {};
-        if (mkdir(part.c_str(), 0700) != 0 &&
-            (errno != EEXIST || stat(part.c_str(), &status) != 0 || !S_ISDIR(status.st_mode))) {
-            return false;
-        }
-        if (slash == std::string::npos) {
-            return true;
-        }
-    }
-}
-
-class TDescriptor {
-public:
-    explicit TDescriptor(int fd) : fd_(fd) {}
-    ~TDescriptor() {
-        if (fd_ >= 0) {
-            ::close(fd_);
-        }
-    }
-    TDescriptor(const TDescriptor&) = delete;
-    TDescriptor& operator=(const TDescriptor&) = delete;
-    int Get() const { return fd_; }
-    bool Close() { return ::close(std::exchange(fd_, -1)) == 0; }
-
-private:
-    int fd_;
-};
-
-// The bytes of a plain file of at most maxFileSize; a FIFO or a device is never opened.
-std::optional<std::string> ReadPlainFile(const std::string& path) {
-    struct stat status {};
-    if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > maxFileSize) {
-        return std::nullopt;
-    }
-    const TDescriptor fd(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (fd.Get() < 0 || fstat(fd.Get(), &status) != 0 || !S_ISREG(status.st_mode)) {
-        return std::nullopt;
-    }
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t got = read(fd.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            return std::nullopt;
-        }
-        if (got == 0) {
-            return text;
-        }
-        text.append(buffer, static_cast<std::size_t>(got));
-        if (text.size() > static_cast<std::size_t>(maxFileSize)) {
-            return std::nullopt;
-        }
-    }
-}
-
-bool WriteAll(int fd, std::string_view text) {
-    while (!text.empty()) {
-        const ssize_t written = write(fd, text.data(), text.size());
-        if (written < 0 && errno == EINTR) {
-            continue;
-        }
-        if (written <= 0) {
-            return false;
-        }
-        text.remove_prefix(static_cast<std::size_t>(written));
-    }
-    return true;
-}
-
-bool ReplaceFile(const std::string& path, std::string_view text) {
-    std::string temporary = path + ".XXXXXX";
-    TDescriptor fd(mkostemp(temporary.data(), O_CLOEXEC));
-    if (fd.Get() < 0) {
-        return false;
-    }
-    const bool written = fchmod(fd.Get(), 0600) == 0 && WriteAll(fd.Get(), text) &&
-                         fsync(fd.Get()) == 0 && fd.Close();
-    if (!written || rename(temporary.c_str(), path.c_str()) != 0) {
-        unlink(temporary.c_str());
-        return false;
-    }
-    return true;
-}
-
-// The file's text, one "key=value" line each, and back; a line that is not key=value or a key
-// given twice gives none.
-std::string GameText(const TKeptGame& game) {
-    std::string text;
-    for (const auto& [key, value] : KeptGameFields(game)) {
-        text += key + "=" + value + "\n";
-    }
-    return text;
-}
-
-std::optional<TKeptGame> ParseGameText(std::string_view text) {
-    TKeptFieldMap fields;
-    while (!text.empty()) {
-        const std::size_t feed = text.find('\n');
-        if (feed == std::string_view::npos) {
-            return std::nullopt; // cut short: the game ends every line
-        }
-        const std::string_view line = text.substr(0, feed);
-        text.remove_prefix(feed + 1);
-        const std::size_t equals = line.find('=');
-        if (equals == std::string_view::npos || equals == 0 ||
-            !fields.emplace(line.substr(0, equals), line.substr(equals + 1)).second) {
-            return std::nullopt;
-        }
-    }
-    return KeptGameFromFields(fields);
-}
+constexpr std::string_view general = "General";
 
 // Watches the window's close and the application's end for the form's whole life. Each way of
 // closing may come after another (the session asks for the game's data, then quits it; the
@@ -210,7 +72,7 @@ private:
 } // namespace
 
 std::string KeptGameFilePath() {
-    const std::string folder = StateFolder();
+    const std::string folder = UserStateFolder();
     return folder.empty() ? std::string() : folder + "/quorvel/game";
 }
 
@@ -219,20 +81,37 @@ std::optional<TKeptGame> TakeKeptGame() {
     if (path.empty()) {
         return std::nullopt;
     }
-    const auto text = ReadPlainFile(path);
-    auto game = text ? ParseGameText(*text) : std::nullopt;
+    const TIniFile file(path);
+    if (file.State() != ifRead) {
+        return std::nullopt;
+    }
+    TKeptFieldMap fields;
+    for (const auto& [key, value] : KeptGameFields(TKeptGame{})) {
+        if (file.ValueExists(general, key)) {
+            fields.emplace(key, file.ReadString(general, key, {}));
+        }
+    }
+    auto game = KeptGameFromFields(fields);
     if (game) {
         unlink(path.c_str());
     }
     return game;
 }
 
+// The file is the game's alone: whatever it held before is replaced whole.
 bool WriteKeptGame(const TKeptGame& game) {
     const std::string path = KeptGameFilePath();
-    if (path.empty() || !MakePrivateFolders(path.substr(0, path.rfind('/')))) {
+    if (path.empty() || !MakePrivateFolder(path.substr(0, path.rfind('/')))) {
         return false;
     }
-    return ReplaceFile(path, GameText(game));
+    TIniFile file(path);
+    file.Clear();
+    for (const auto& [key, value] : KeptGameFields(game)) {
+        if (!file.WriteString(general, key, value)) {
+            return false;
+        }
+    }
+    return file.UpdateFile();
 }
 
 // Only a plain file, or a link, is removed: whatever else stands there is not the game's.

@@ -31,12 +31,12 @@ public:
         //: A sentence for a screen reader: %1 is its text without a full stop. Chinese and
         //: Japanese end a sentence with 。 instead.
         const std::string sentence = Capitalised(
-            Ends(part) ? part : Format(Translate("Narration", "%1.", "sentence"), {part}));
+            Ends(part) ? part : Format(TranslateInstalled("Narration", "%1.", "sentence"), {part}));
         //: Two sentences for a screen reader, one after the other. Chinese and Japanese put no
         //: space between them.
-        text_ = text_.empty()
-                    ? sentence
-                    : Format(Translate("Narration", "%1 %2", "sentences"), {text_, sentence});
+        text_ = text_.empty() ? sentence
+                              : Format(TranslateInstalled("Narration", "%1 %2", "sentences"),
+                                       {text_, sentence});
     }
 
     std::string Text() const { return text_; }
@@ -99,19 +99,22 @@ std::string List(const std::vector<std::string>& items) {
     }
     if (items.size() == 2) {
         //: A list of two cards, e.g. "red 7 and red 3".
-        return Format(Translate("Narration", "%1 and %2", "list of two"), {items[0], items[1]});
+        return Format(TranslateInstalled("Narration", "%1 and %2", "list of two"),
+                      {items[0], items[1]});
     }
     std::string text = items.front();
     for (std::size_t i = 1; i + 1 < items.size(); ++i) {
         //: The start of a list of three cards or more: %1 the items so far, %2 the next one, e.g.
         //: "red 7, red 3".
-        text = Format(Translate("Narration", "%1, %2", "list of three or more"), {text, items[i]});
+        text = Format(TranslateInstalled("Narration", "%1, %2", "list of three or more"),
+                      {text, items[i]});
     }
     if (items.size() > 1) {
         //: The end of a list of three cards or more: %1 the items before, %2 the last one, e.g.
         //: "red 7, red 3 and red 1".
-        text = Format(Translate("Narration", "%1 and %2", "end of a list of three or more"),
-                      {text, items.back()});
+        text =
+            Format(TranslateInstalled("Narration", "%1 and %2", "end of a list of three or more"),
+                   {text, items.back()});
     }
     return text;
 }
@@ -135,15 +138,15 @@ std::string Hand(const std::array<TableView::Card, HandSize>& cards, bool withSl
         }
         //: One of the player's cards as a screen reader tells the hand: %1 its slot (1 to 5, as the
         //: keys name them), %2 the card, e.g. "3: blue 10".
-        const std::string card = withSlots
-                                     ? Format(Translate("Narration", "%1: %2", "slot and card"),
-                                              {std::to_string(slot + 1), cards[slot].face})
-                                     : cards[slot].face;
+        const std::string card =
+            withSlots ? Format(TranslateInstalled("Narration", "%1: %2", "slot and card"),
+                               {std::to_string(slot + 1), cards[slot].face})
+                      : cards[slot].face;
         //: The cards of a hand one after the other: %1 the cards so far, %2 the next one, e.g.
         //: "3: blue 10, 4: yellow 2".
-        text = text.empty()
-                   ? card
-                   : Format(Translate("Narration", "%1, %2", "cards of a hand"), {text, card});
+        text = text.empty() ? card
+                            : Format(TranslateInstalled("Narration", "%1, %2", "cards of a hand"),
+                                     {text, card});
     }
     return text;
 }
@@ -162,7 +165,8 @@ std::string Narrate(const TableView& before, const TableView& after) {
     const bool judged = after.phase == phResult && before.phase != phResult;
     const bool opened = after.phase == phSelect && before.phase == phResult;
     const bool ended = after.phase == phGameSet && before.phase != phGameSet;
-    const bool dealt = after.phase == phSelect && before.phase == phGameSet;
+    // A new deal, after a game's end or in the middle of a game (New game).
+    const bool dealt = after.deals != before.deals;
     std::vector<std::string> raised;
     std::vector<std::string> lowered;
     std::vector<std::string> answer;
@@ -183,18 +187,19 @@ std::string Narrate(const TableView& before, const TableView& after) {
     const int loweredCount = static_cast<int>(lowered.size());
     //: The player's cards just lifted: %1 the cards, e.g. "red 7" or "red 7 and red 3".
     const std::string raisedText =
-        raised.empty()
-            ? ""
-            : Format(Translate("Narration", "%1 raised", nullptr, raisedCount), {List(raised)});
+        raised.empty() ? ""
+                       : Format(TranslateInstalled("Narration", "%1 raised", nullptr, raisedCount),
+                                {List(raised)});
     //: The player's cards just put back: %1 the cards.
     const std::string loweredText =
         lowered.empty()
             ? ""
-            : Format(Translate("Narration", "%1 lowered", nullptr, loweredCount), {List(lowered)});
+            : Format(TranslateInstalled("Narration", "%1 lowered", nullptr, loweredCount),
+                     {List(lowered)});
     if (!raisedText.empty() && !loweredText.empty()) {
         //: One sentence of what a click changed: %1 the cards raised, %2 those lowered, e.g. "blue
         //: 10 raised, red 7 and red 3 lowered".
-        said.Add(Format(Translate("Narration", "%1, %2", "raised and lowered"),
+        said.Add(Format(TranslateInstalled("Narration", "%1, %2", "raised and lowered"),
                         {raisedText, loweredText}));
     } else {
         said.Add(raisedText + loweredText);
@@ -203,12 +208,12 @@ std::string Narrate(const TableView& before, const TableView& after) {
         const int answerCount = static_cast<int>(answer.size());
         //: The rival's answer to the player's cards: %1 the cards it plays, e.g. "purple 4 and
         //: purple 1".
-        said.Add(
-            Format(Translate("Narration", "Rival plays %1", nullptr, answerCount), {List(answer)}));
+        said.Add(Format(TranslateInstalled("Narration", "Rival plays %1", nullptr, answerCount),
+                        {List(answer)}));
     }
     if (dealt) {
         //: Said when the cards of a new game have been dealt.
-        said.Add(Translate("Narration", "New deal"));
+        said.Add(TranslateInstalled("Narration", "New deal"));
     }
     if (judged || opened || ended || dealt) {
         AddLines(said, after.label); // exactly as the window shows it
@@ -216,20 +221,22 @@ std::string Narrate(const TableView& before, const TableView& after) {
     if (judged) {
         //: The score of the current game after a round: %1 rounds won by the player, %2 by the
         //: rival.
-        said.Add(Format(Translate("Narration", "Rounds: you %1, rival %2"),
+        said.Add(Format(TranslateInstalled("Narration", "Rounds: you %1, rival %2"),
                         {Count(after.playerPoints), Count(after.rivalPoints)}));
     }
     if (ended) {
         //: The score after a game has ended: %1 games won by the player, %2 by the rival.
-        said.Add(Format(Translate("Narration", "Games: you %1, rival %2"),
+        said.Add(Format(TranslateInstalled("Narration", "Games: you %1, rival %2"),
                         {Count(after.playerWins), Count(after.rivalWins)}));
     } else if (opened || dealt) {
         // A round opens: what each side has to play with.
         //: The player's cards at the start of a round: %1 the cards with their slots, e.g. "3:
         //: blue 10, 4: yellow 2".
-        said.Add(Format(Translate("Narration", "Your cards: %1"), {Hand(after.player, true)}));
+        said.Add(
+            Format(TranslateInstalled("Narration", "Your cards: %1"), {Hand(after.player, true)}));
         //: The rival's cards at the start of a round: %1 the cards, e.g. "aqua 9, white 6".
-        said.Add(Format(Translate("Narration", "Rival's cards: %1"), {Hand(after.rival, false)}));
+        said.Add(Format(TranslateInstalled("Narration", "Rival's cards: %1"),
+                        {Hand(after.rival, false)}));
     }
     return said.Text();
 }
@@ -249,6 +256,7 @@ TableView TNarration::View() const {
     TableView view;
     view.label = form_.CenterLabel->Caption();
     view.phase = form_.Phase;
+    view.deals = form_.Deals;
     if (form_.Player == nullptr || form_.Rival == nullptr) {
         return view; // not dealt yet
     }
@@ -283,4 +291,15 @@ void TNarration::AfterAction() {
     if (!said.empty()) {
         announcer_->Announce(said);
     }
+}
+
+void TNarration::Tell(const std::vector<std::string>& parts) {
+    if (!announcer_->Listening()) {
+        return;
+    }
+    Sentences said;
+    for (const std::string& part : parts) {
+        said.Add(part);
+    }
+    announcer_->Announce(said.Text());
 }

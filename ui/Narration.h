@@ -5,6 +5,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "model/Slots.h"
 #include "vcl/ActionWatch.h"
@@ -29,6 +30,7 @@ struct TableView {
     int rivalPoints = 0;
     int playerWins = 0;
     int rivalWins = 0;
+    int deals = 0; // new games dealt since the first deal
 };
 
 // What a listener is told of one action, in sentences: what changed from one view to the next,
@@ -49,6 +51,10 @@ public:
     bool Listening() const override;
     void BeforeAction() override;
     void AfterAction() override;
+
+    // Tells a screen reader each part, a sentence of its own, as one message: for what the
+    // window shows beside the table, as a dialog's lines.
+    void Tell(const std::vector<std::string>& parts);
 
 private:
     TForm2& form_;

@@ -11,15 +11,16 @@
 // XDG_CONFIG_HOME is unset, empty or not an absolute path. It is an INI file that holds, under
 // [General] (or before the first group),
 //   ColourMarks=true   (or false: those two words exactly, with blanks around "=" allowed)
-//   Zoom=150           (a zoom step, in percent: 100, 125, 150, 200, 250 or 300)
+//   Zoom=150           (a zoom step, in percent: one of zoomSteps in ui/Zoom.h)
 //   FitToWindow=true   (or false)
 //   ScoreInWindow=true (or false)
 //   ContinueGame=true  (or false: whether a game left in progress is kept for the next start)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
 // and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
-// unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value), when
-// it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device, a folder,
-// or a symbolic link to one of them); a value other than those given gives that key's default.
+// unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value with a
+// key), when it is larger than 1 MiB, or when it is anything but a plain file (a FIFO, a device,
+// a folder, or a symbolic link to one of them), which is then never opened; a value other than
+// those given gives that key's default. The game's keys are read and written through TIniFile.
 struct TSettings {
     bool ColourMarks = false;
     int Zoom = 100;

@@ -15,6 +15,7 @@
 #include "ui/ContextMenu.h"
 #include "ui/HowToPlay.h"
 #include "ui/Narration.h"
+#include "ui/RecordBook.h"
 #include "ui/Zoom.h"
 
 TForm2* Form2 = nullptr;
@@ -43,7 +44,7 @@ constexpr int cardWidth = 73;
 constexpr int cardHeight = 105;
 
 // The score line fills the band that the window leaves free below OK (which ends at 429) down to
-// its bottom edge (467), where no lifted card reaches, centred under OK and nearly as wide as the
+// its bottom edge, where no lifted card reaches, centred under OK and nearly as wide as the
 // window, in letters twice the window's. A score too long for it at that size (many games won,
 // long words with many marks) is drawn just small enough to fit.
 constexpr int scoreLineLeft = 33;
@@ -68,7 +69,8 @@ int SlotOfKey(char32_t key) {
 } // namespace
 
 TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
-    SetBounds(233, 154, 542, 506);
+    SetBounds(233, 154, designedClientWidth + designedFrameWidth,
+              designedClientHeight + designedFrameHeight);
     SetZoomBeyondWindow(zoomBeyondWindow / 100.0);
     SetCaption("Form2");
     SetColor(clBtnFace);
@@ -107,6 +109,8 @@ TForm2::TForm2(TComponent* Owner) : TForm(Owner) {
     };
     SetPopupMenu(NewContextMenu(*this)); // owned by the form
     new TNarration(this);                // owned by the form
+    Record = new TRecordBook(this);
+    OnGameCounted = [this](TGameEnd end, const TGameRounds& rounds) { Record->Add(end, rounds); };
 
     RandomSeed(static_cast<std::uint32_t>(std::time(nullptr)));
 }

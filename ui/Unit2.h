@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <optional>
 
 #include "model/Slots.h"
@@ -14,6 +15,14 @@
 #include "vcl/StdCtrls.h"
 
 class TPlayer;
+class TRecordBook;
+struct TGameRounds;
+enum class TGameEnd;
+
+// The window's client area as designed, at the actual size: every control lies within it, and the
+// zoom scales it as a whole.
+inline constexpr int designedClientWidth = 526;
+inline constexpr int designedClientHeight = 467;
 
 // Table phases.
 inline constexpr int phIdle = 0;    // window made, table not dealt yet
@@ -87,6 +96,19 @@ public:
     // new one, and play go on from it.
     void ContinueFrom(const TKeptGame& game) { continued_ = game; }
 
+    // Deals a new game at once, whatever the phase (cards lifted, a round's result or the game's
+    // end showing); the games won stay in the caption. The game left counts as abandoned once a
+    // round of it was judged. Nothing before the table is first dealt.
+    void NewGame();
+    // Counts the game in progress as abandoned, once, if a round of it was judged and it has not
+    // ended; the window does so as it goes, and New game before it deals.
+    void LeaveGame();
+
+    // Told once of each game that ends, or is left after a judged round, with its rounds.
+    std::function<void(TGameEnd, const TGameRounds&)> OnGameCounted;
+    // The player's record, which keeps every game OnGameCounted tells of; owned as a component.
+    TRecordBook* Record = nullptr;
+
 private:
     friend struct TableInspector; // lets tests read the table's state
     friend class TNarration;      // reads the table to tell a screen reader of it
@@ -105,12 +127,16 @@ private:
     void DealNewGame();
     // The first deal when a kept game goes on: its table, as it was kept.
     void DealKeptGame(const TKeptGame& game);
+    void CountGame(TGameEnd end);
 
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
     bool continueGame_ = false;
     std::optional<TKeptGame> continued_;
+    int DrawnRounds = 0;      // of the game in progress; the sides' Points count the others
+    bool GameCounted = false; // the game in progress is in the record already
+    int Deals = 0;            // new games dealt after the first, which the narration tells
 };
 
 extern TForm2* Form2;

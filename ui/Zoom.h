@@ -7,12 +7,13 @@
 
 class TForm2;
 
-// The table's zoom, as the player sets it from the menu or the keys: in steps from the designed
-// size up to three times it, or fitted to the window as it is resized. The window never grows
-// beyond its screen's free area; up to twice the designed size the table may, and the window then
-// scrolls. Each choice is kept in the settings for the next runs.
+// The table's zoom, as the player sets it from the menu or the keys: in the steps below, from the
+// designed size up, or fitted to the window as it is resized. The window never grows beyond its
+// screen's free area; up to zoomBeyondWindow the table may, and the window then scrolls. Each
+// choice is kept in the settings for the next runs.
 
-// The steps, in percent of the designed size.
+// The steps, in percent of the designed size. The README and the manual page list them, and a
+// test holds them to this list.
 inline constexpr std::array<int, 6> zoomSteps{100, 125, 150, 200, 250, 300};
 
 // Above the actual size the table may grow to this step even where the window cannot, which then

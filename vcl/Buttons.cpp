@@ -112,7 +112,7 @@ std::string BitBtnCaption(TBitBtnKind kind) {
     if (kind == bkOK) {
         //: The caption of the button that plays the chosen cards and goes on; use the word the
         //: language's desktop uses for OK. How to play quotes it.
-        return Translate("Buttons", "OK");
+        return TranslateInstalled("Buttons", "OK");
     }
     return "";
 }
@@ -146,6 +146,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
         form_.SetDefaultButton(this);
     } else {
         button.setIcon(QIcon());
+        glyphInputs_.reset();
         if (form_.DefaultButton() == this) {
             form_.SetDefaultButton(nullptr);
         }
@@ -158,9 +159,16 @@ void TBitBtn::MakeGlyph() {
         return;
     }
     QPushButton& button = AsButton(Handle());
+    const QPalette& palette = button.palette();
+    const GlyphInputs inputs{form_.Zoom(), palette.color(QPalette::Button).rgba(),
+                             palette.color(QPalette::ButtonText).rgba()};
+    if (glyphInputs_ == inputs) {
+        return;
+    }
+    glyphInputs_ = inputs;
     QIcon glyph;
-    glyph.addPixmap(CheckGlyph(true, form_.Zoom(), button.palette()), QIcon::Normal);
-    glyph.addPixmap(CheckGlyph(false, form_.Zoom(), button.palette()), QIcon::Disabled);
+    glyph.addPixmap(CheckGlyph(true, form_.Zoom(), palette), QIcon::Normal);
+    glyph.addPixmap(CheckGlyph(false, form_.Zoom(), palette), QIcon::Disabled);
     button.setIcon(glyph);
 }
 

@@ -3,6 +3,9 @@
 
 #pragma once
 
+#include <QRgb>
+
+#include <optional>
 #include <string>
 
 #include "Controls.h"
@@ -34,8 +37,19 @@ private:
     // The glyph of the kind, in the button's palette and at the form's zoom.
     void MakeGlyph();
 
+    // What a glyph is drawn from: the zoom and the palette's two colours that it reads.
+    struct GlyphInputs {
+        double zoom;
+        QRgb face;
+        QRgb text;
+        bool operator==(const GlyphInputs&) const = default;
+    };
+
     TForm& form_;
     TBitBtnKind kind_ = bkCustom;
     int glyphSize_ = 16; // the style's, at a zoom of 1
+    // The inputs of the glyph the button has, none while it has none: the same glyph is not
+    // drawn again (the form's first layout applies the zoom it was drawn at).
+    std::optional<GlyphInputs> glyphInputs_;
     bool focusHandedBack_ = false;
 };

@@ -13,9 +13,10 @@ TControl::TControl(TForm* owner, QWidget* widget)
     : TComponent(owner), widget_(widget), left_(widget->x()), top_(widget->y()),
       width_(widget->width()), height_(widget->height()) {
     widget_->setParent(owner->ClientArea());
-    if (owner->Zoom() != 1.0) {
-        TControl::ApplyZoom(owner->Zoom());
-    }
+    // Placed before it is shown, at every zoom: a child shown with no geometry of its own is
+    // first sized to its size hint, which lays out its text in a font not yet its own (each
+    // label and button of the window at start), only for SetBounds to replace it.
+    TControl::ApplyZoom(owner->Zoom());
     widget_->show(); // shown with the form, on top of the controls created before it
 }
 

@@ -8,11 +8,14 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -281,7 +284,7 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
                          });
     }
     //: The button that closes How to play or About.
-    QPushButton* close = RingedButton(Translate("Dialogs", "Close"));
+    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
     row->addButton(close, QDialogButtonBox::AcceptRole);
     close->setDefault(true);
     QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -297,4 +300,107 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
     dialog->resize(OpeningSize(*dialog, *view, *screen));
     view->setFocus();
     dialog->show();
+}
+
+void ShowLinesDialog(TForm& owner, const std::string& title,
+                     const std::function<std::vector<std::string>()>& lines,
+                     const std::vector<TLinesButton>& buttons) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = owner.Handle();
+    }
+    QWidget& window = *parent->window();
+    QWidget* focus = window.focusWidget();
+
+    auto* dialog = new QDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::ApplicationModal);
+    dialog->setWindowTitle(QString::fromStdString(title));
+
+    // The lines scroll inside where the screen is too small for them; the buttons stay in view.
+    auto* area = new QScrollArea(dialog);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* sheet = new QWidget(area);
+    auto* column = new QVBoxLayout(sheet);
+    std::vector<QLabel*> labels;
+    for (const std::string& line : lines()) {
+        auto* label = new QLabel(QString::fromStdString(line), sheet);
+        label->setTextFormat(Qt::PlainText);
+        column->addWidget(label);
+        labels.push_back(label);
+    }
+    column->addStretch();
+    area->setWidget(sheet);
+    const auto refresh = [labels, lines] {
+        const std::vector<std::string> now = lines();
+        for (std::size_t i = 0; i < labels.size() && i < now.size(); ++i) {
+            labels[i]->setText(QString::fromStdString(now[i]));
+        }
+    };
+
+    auto* row = new QDialogButtonBox(dialog);
+    // The labels go with the dialog; a reading asked for after it closed reads nothing.
+    const std::function<void()> reread = [labels = QPointer(dialog), refresh] {
+        if (labels != nullptr) {
+            refresh();
+        }
+    };
+    for (const TLinesButton& button : buttons) {
+        QPushButton* pushButton = RingedButton(button.Caption);
+        row->addButton(pushButton, QDialogButtonBox::ActionRole);
+        pushButton->setAutoDefault(false);
+        QObject::connect(pushButton, &QPushButton::clicked, dialog,
+                         [onClick = button.OnClick, reread] {
+                             if (onClick) {
+                                 DispatchEvent([&onClick, &reread] { onClick(reread); });
+                             }
+                         });
+    }
+    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
+    row->addButton(close, QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(dialog);
+    layout->addWidget(area);
+    layout->addWidget(row);
+
+    QObject::connect(dialog, &QDialog::finished, &window,
+                     [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
+    const QScreen* screen =
+        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    // All the lines and the buttons, as far as the screen's free area allows.
+    const QMargins margins = layout->contentsMargins();
+    const QSize lineSize = sheet->sizeHint();
+    const QSize rowSize = row->sizeHint();
+    const QSize wanted(std::max(lineSize.width(), rowSize.width()) + margins.left() +
+                           margins.right(),
+                       lineSize.height() + layout->spacing() + rowSize.height() + margins.top() +
+                           margins.bottom());
+    const QSize room = screen->availableGeometry().size() - dialogFrame;
+    dialog->resize(wanted.boundedTo(room).expandedTo(dialog->minimumSizeHint()));
+    close->setFocus();
+    dialog->show();
+}
+
+void AskYesNo(const std::string& title, const std::string& question,
+              const std::function<void()>& onYes) {
+    QWidget* parent = QApplication::activeModalWidget();
+    if (parent == nullptr) {
+        parent = QApplication::activeWindow();
+    }
+    auto* box = new QMessageBox(QMessageBox::Question, QString::fromStdString(title),
+                                QString::fromStdString(question),
+                                QMessageBox::Yes | QMessageBox::No, parent);
+    box->setDefaultButton(QMessageBox::No);
+    box->setEscapeButton(QMessageBox::No);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::ApplicationModal);
+    QObject::connect(box, &QMessageBox::finished, box, [box, onYes](int) {
+        if (box->clickedButton() == box->button(QMessageBox::Yes) && onYes) {
+            DispatchEvent([&onYes] { onYes(); });
+        }
+    });
+    box->open();
 }

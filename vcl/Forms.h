@@ -19,12 +19,18 @@ class TPopupMenu;
 class FormWindow;
 class FormInputRouter;
 
+// The frame a form's designed outer size allows for (SetBounds): borders of 8 pixels and a
+// 31-pixel caption.
+inline constexpr int designedFrameWidth = 16;
+inline constexpr int designedFrameHeight = 39;
+
 // A top-level window. Its Caption is exactly the title bar's text. Controls sit at fixed
 // positions in its client area, which scrolls once the window is smaller than they need.
 //
 // The whole client area can be zoomed: every control's place and size, its text and glyphs, and
 // the pictures of its images, which are drawn in the image's designed pixels on as many pixels as
-// it covers, so that they stay sharp. At a zoom of 1 the window is exactly as designed.
+// it covers, so that they stay sharp. At a zoom of 1 the window is exactly as designed. The zoom,
+// the fitting and the window's place on its screen are defined in FormZoom.cpp.
 class TForm : public TComponent {
 public:
     explicit TForm(TComponent* Owner);
@@ -134,6 +140,8 @@ private:
     void KeepOnScreen();
     // Once the window system has first framed the window, sizes and places it for that frame.
     void FollowFrame();
+    // Before the window is first shown: the window sized for the zoom and put on its screen.
+    void PlaceForFirstShow();
     // Each returns true when the key was consumed.
     bool DoKeyDown(unsigned short& key, TShiftState shift);
     bool DoKeyPress(char32_t& key);

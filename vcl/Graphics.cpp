@@ -268,12 +268,33 @@ struct TTextPictures::Entry {
     QImage picture;
 };
 
+struct TTextPictures::ResolvedEntry {
+    std::string name;
+    int height;
+    QFont font;
+};
+
 TTextPictures::TTextPictures() = default;
 TTextPictures::~TTextPictures() = default;
 
 bool TTextPictures::Wanted(const QFont& font, double ratio) {
     constexpr int largestCachedGlyph = 64; // Qt's own limit
     return font.pixelSize() * ratio > largestCachedGlyph;
+}
+
+const QFont& TTextPictures::Resolved(const TFont& font) {
+    for (const ResolvedEntry& entry : fonts_) {
+        if (entry.height == font.Height && entry.name == font.Name) {
+            return entry.font;
+        }
+    }
+    // Enough for every zoom a session goes through; beyond that the oldest are resolved again.
+    constexpr std::size_t kept = 32;
+    if (fonts_.size() >= kept) {
+        fonts_.erase(fonts_.begin());
+    }
+    fonts_.push_back({font.Name, font.Height, ToQFont(font)});
+    return fonts_.back().font;
 }
 
 const QImage& TTextPictures::Picture(const QFont& font, const QString& text, const QColor& ink,
@@ -337,7 +358,8 @@ void TCanvas::Flush() {
 
 const QFont& TCanvas::CurrentFont() const {
     if (!resolved_ || resolvedFor_.Name != Font.Name || resolvedFor_.Height != Font.Height) {
-        resolved_ = std::make_unique<QFont>(ToQFont(Font));
+        resolved_ =
+            std::make_unique<QFont>(large_ != nullptr ? large_->Resolved(Font) : ToQFont(Font));
         resolvedFor_ = Font;
         measuredWidth_ = -1;
     }

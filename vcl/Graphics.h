@@ -85,6 +85,9 @@ class QPointF;
 // cost; a card's number is that large on a zoomed form or a dense screen. Drawn once on a picture
 // of its own and copied from there after, it costs about what a small one does. The pictures of
 // the last pixel density asked for are kept, a few dozen at most.
+// The Qt fonts of the canvases' TFonts are resolved here once for all of them as well: the ten
+// cards of a table ask for the same cell height, and each resolving measures several sizes of
+// the face.
 class TTextPictures {
 public:
     TTextPictures();
@@ -99,10 +102,16 @@ public:
     // in from the picture's top-left corner.
     const QImage& Picture(const QFont& font, const QString& text, const QColor& ink, double ratio,
                           const QPointF& phase);
+    // ToQFont(font), from the fonts resolved before where it is one of them (name and height:
+    // the colour is the painter's), a few dozen at most. The reference holds until the next
+    // call.
+    const QFont& Resolved(const TFont& font);
 
 private:
     struct Entry;
+    struct ResolvedEntry;
     std::vector<Entry> entries_;
+    std::vector<ResolvedEntry> fonts_;
     double ratio_ = 0;
 };
 

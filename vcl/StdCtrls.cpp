@@ -62,7 +62,9 @@ protected:
 private:
     // Whether the text is drawn in another font than the lines are stepped by (another face, or
     // one shrunk to fit, whose line keeps its baseline), or a line of it is taller than a line of
-    // that font. Found once for each text and pair of fonts, not on every paint.
+    // that font. Only this yes or no is kept, for each text and pair of fonts: a text that needs
+    // no steps of its own is then painted by the toolkit without a layout of the label's own,
+    // while one that needs them has each line laid out again on every paint, for its ascent.
     bool NeedsOwnSteps(const QFont& lineFont) const {
         if (text() == checkedText_ && font() == checkedFont_ && lineFont == checkedLineFont_) {
             return ownSteps_;

@@ -115,8 +115,8 @@ TTranslations::TTranslations(const std::vector<std::string>& languages, const st
     }
 }
 
-std::string TTranslations::Translate(const char* context, const char* source, const char* comment,
-                                     int n) const {
+std::string TTranslations::TranslateLoaded(const char* context, const char* source,
+                                           const char* comment, int n) const {
     QString text;
     if (program_ != nullptr) {
         text = program_->translate(context, source, comment, n);
@@ -168,7 +168,16 @@ std::vector<std::string> CatalogueFolders(const std::string& installedRelative) 
             tidied(QStringLiteral("../translations"))};
 }
 
-std::string Translate(const char* context, const char* source, const char* comment, int n) {
+TTranslations PlayerTranslations(const std::string& name, const std::string& installedRelative) {
+    const std::vector<std::string> languages = PlayerLanguages();
+    if (languages.empty() || IsEnglish(languages.front())) {
+        return {};
+    }
+    return {languages, name, CatalogueFolders(installedRelative)};
+}
+
+std::string TranslateInstalled(const char* context, const char* source, const char* comment,
+                               int n) {
     return QCoreApplication::translate(context, source, comment, n).toStdString();
 }
 

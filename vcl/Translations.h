@@ -41,16 +41,17 @@ public:
     // The language of the catalogue, as its file names it ("de", "pt_BR"), or "" for English.
     const std::string& Language() const { return language_; }
 
-    // A text of the program in the language; the text as written where the catalogue has none.
-    // `comment` tells one use of a source text from another; `n` chooses a plural form and
-    // stands for %n.
-    std::string Translate(const char* context, const char* source, const char* comment = nullptr,
-                          int n = -1) const;
+    // A text of the program from the catalogue loaded here, installed or not, so that the command
+    // line is answered in the language before the application object exists; the text as written
+    // where the catalogue has none. `comment` tells one use of a source text from another; `n`
+    // chooses a plural form and stands for %n.
+    std::string TranslateLoaded(const char* context, const char* source,
+                                const char* comment = nullptr, int n = -1) const;
 
     // Hands both catalogues to the application object, once it exists, so that every later
-    // Translate() and the toolkit's own dialogs speak the language. A right-to-left language
-    // turns the application's layout so. The default QLocale becomes the catalogue's language
-    // (English without one), whose case rules the narration follows.
+    // TranslateInstalled() and the toolkit's own dialogs speak the language. A right-to-left
+    // language turns the application's layout so. The default QLocale becomes the catalogue's
+    // language (English without one), whose case rules the narration follows.
     void Install() const;
 
 private:
@@ -63,10 +64,16 @@ private:
 // installed data folder, relative to the program's own folder, then the build tree's.
 std::vector<std::string> CatalogueFolders(const std::string& installedRelative);
 
-// A text of the program in the language of the catalogues installed in the application; the text
-// as written before any is.
-std::string Translate(const char* context, const char* source, const char* comment = nullptr,
-                      int n = -1);
+// The player's catalogues (PlayerLanguages) named `name`, looked for in
+// CatalogueFolders(installedRelative). Where the first language asked for is English, or none is,
+// nothing is looked up, not even the folders: English starts as it would without catalogues.
+TTranslations PlayerTranslations(const std::string& name, const std::string& installedRelative);
+
+// A text of the program from the catalogues installed in the application (TTranslations::Install),
+// as every text once the application object is up is read; the text as written before any is
+// installed, and where none has it.
+std::string TranslateInstalled(const char* context, const char* source,
+                               const char* comment = nullptr, int n = -1);
 
 // A translated pattern with its numbered placeholders %1..%9 replaced by `arguments`, in one pass,
 // so that an argument is never read as a placeholder itself. A placeholder without an argument

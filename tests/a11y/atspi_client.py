@@ -5,7 +5,8 @@ frame named by its caption, the player's cards can be pressed and do what a clic
 rival's cards offer no action, the label offers its text, only the OK button ever takes the
 focus, and each step is told once by a message outside the window's tree, word for word and in
 order even when the slot keys come faster than the messages are read. F1's How to play and its
-About are dialogs whose text a reader reaches, and tell nothing. The context menu, opened by the
+About are dialogs whose text a reader reaches, and tell nothing; Statistics, from the menu, reads
+its lines as labels and tells them as it opens. The context menu, opened by the
 Menu key, is a popup menu of its own, outside the window's tree, whose item "Colour marks" reads
 as checked once chosen; Return and Escape close it, and it tells nothing.
 
@@ -72,15 +73,23 @@ class MenuFocus:
 
 
 def check_menu(table, focus):
-    """Menu, Return, Menu, Escape: the item turns the marks on, and reads as checked after."""
+    """Menu, Down, Down, Return, then again with Escape: the menu opens on New game, the third
+    item turns the marks on, and reads as checked after."""
     for checked, close in ((False, "Return"), (True, "Escape")):
         heard = len(focus.items)
         key("Menu")
-        name, item_states, menu = wait_for(
+        name, _, _ = wait_for(
             "the context menu's item to take the focus",
             lambda: focus.items[heard] if len(focus.items) > heard else None)
+        if name != "New game":
+            fail(f"the menu's first item is '{name}', expected 'New game'")
+        key("Down")
+        key("Down")
+        name, item_states, menu = wait_for(
+            "the third item to take the focus",
+            lambda: focus.items[heard + 2] if len(focus.items) > heard + 2 else None)
         if name != "Colour marks":
-            fail(f"the menu's first item is '{name}', expected 'Colour marks'")
+            fail(f"the menu's third item is '{name}', expected 'Colour marks'")
         # Qt 6.4's bridge gives a check item the role of a menu item and says only when it is
         # checked.
         if ("checked" in item_states) != checked:
@@ -148,6 +157,41 @@ def check_help(window):
     table = wait_for("the window alone again", Table)
     if table.label_text() != label or title(window) != caption:
         fail("the table changed while the dialogs were open")
+
+
+def check_statistics(focus, told, heard_so_far, games):
+    """Menu, Down, Return opens Statistics: each line a label a reader reads whole, the games
+    finished counted, and a reader told the lines as it opens; Escape closes it."""
+    heard = len(focus.items)
+    key("Menu")
+    wait_for("the menu's first item", lambda: len(focus.items) > heard)
+    key("Down")
+    name, _, _ = wait_for("the second item", lambda: focus.items[heard + 1]
+                          if len(focus.items) > heard + 1 else None)
+    if name != "Statistics":
+        fail(f"the menu's second item is '{name}', expected 'Statistics'")
+    key("Return")
+
+    def opened():
+        for top in (child for child in application() if child is not None):
+            if top.getRole() == pyatspi.ROLE_DIALOG and top.name == "Statistics":
+                labels = [n.name for n in walk(top) if n.getRole() == pyatspi.ROLE_LABEL]
+                if labels:
+                    return top, labels
+        return None
+    statistics, labels = wait_for("the dialog 'Statistics' with its lines", opened)
+    names = [label.split(": ")[0] for label in labels]
+    if names != ["Games played", "Won", "Lost", "Drawn", "Abandoned", "Win rate",
+                 "Current streak", "Best streak", "Rounds won", "Rounds lost", "Rounds drawn"]:
+        fail(f"Statistics reads {labels}")
+    if labels[0] != f"Games played: {games}" or labels[4] != "Abandoned: 0":
+        fail(f"Statistics reads {labels} after {games} game(s) finished")
+    said = told.next("Statistics opening", len(heard_so_far))
+    if said != "Statistics. " + ". ".join(labels) + ".":
+        fail(f"opening Statistics told '{said}'")
+    heard_so_far.append(said)
+    key("Escape")
+    wait_for("Statistics to close", lambda: "showing" not in states(statistics) or None)
 
 
 def description_of(side, slot, state):
@@ -283,6 +327,7 @@ def main():
         fail("the caption never changed in three games")
     check_frame(table, window)
     check_help(window)
+    check_statistics(focus, told, expected_so_far, games)
     pump()
     if told.heard != expected_so_far:
         fail(f"the game told {told.heard}, expected {expected_so_far}")

@@ -116,6 +116,9 @@ const Case cases[] = {
     {"UnknownOption", {"--bogus"}, "", Mistake("unknown option '--bogus'"), 1},
     {"UnknownShortOption", {"-x"}, "", Mistake("unknown option '-x'"), 1},
     {"StrayArgument", {"cards"}, "", Mistake("unexpected argument 'cards'"), 1},
+    // A lone dash is an argument (by convention standard input), not an option.
+    {"LoneDash", {"-"}, "", Mistake("unexpected argument '-'"), 1},
+    {"EmptyArgument", {""}, "", Mistake("unexpected argument ''"), 1},
     {"ArgumentAfterTheOptions", {"--", "-v"}, "", Mistake("unexpected argument '-v'"), 1},
     {"ToolkitOptionWithoutItsValue",
      {"-platform"},

@@ -90,7 +90,7 @@ start_game "$1"
 poll 10 "the dealt table" dealt
 xdotool key Menu
 menu_ready "the Menu key"
-xdotool key Return
+xdotool key Down Down Return # past New game and Statistics
 poll 10 "the menu to close" menu_closed
 poll 10 "marked faces after Colour marks was chosen" all_faces marked
 [ "$(saved)" = "ColourMarks=true" ] || fail "saved: $(saved)"
@@ -125,9 +125,10 @@ close_game
 
 start_game "$1"
 poll 10 "marked faces read from the saved settings" all_faces marked
-xdotool mousemove --window "$win" --sync 300 450 click 3
-menu_ready "a right-click below the button"
-xdotool mousemove --window "$win" --sync 330 462 click 1 # on the item, just below the pointer
+xdotool mousemove --window "$win" --sync 300 200 click 3
+menu_ready "a right-click on the centre label"
+# On the item, the third, below New game, Statistics and a separator (22, 22 and 2 pixels).
+xdotool mousemove --window "$win" --sync 330 $((200 + 46 + 12)) click 1
 poll 10 "plain faces after the item was clicked" all_faces plain
 [ "$(saved)" = "ColourMarks=false" ] || fail "saved: $(saved)"
 close_game

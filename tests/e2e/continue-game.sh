@@ -48,11 +48,12 @@ xdotool key Return
 poll 10 "the round cleared" eval 'read_table && [ "${player[1]}" = gone ]'
 note "the next start showed the table it closed on, title included, and took the file"
 
-# Turned off in the menu, the last item before Zoom (Up from the first wraps round to Zoom).
+# Turned off in the menu: Up from the first item wraps round to the last, Quit, then goes to Zoom
+# and to the item.
 xdotool key Menu
 poll 10 "the menu to open" menu_open
 sleep 0.3 # the menu takes the keyboard just after it is mapped; no window state tells when
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 poll 10 "the menu to close" eval '! menu_open'
 close_game
 [ ! -e "$kept" ] || fail "a game was kept with the setting turned off"

@@ -7,9 +7,10 @@
 #   low-vision.sh GAME on-screen WIDTHxHEIGHT
 #     On a screen of that size, at scale 1, at 1.25 (a font DPI of 120), 1.5 (also by an Xft.dpi
 #     of 144) and 2, the window opens wholly inside the free area, and stays there through the
-#     zoom keys; at scale 1 it stands at its designed place. At 2, How to play and About open
-#     wholly inside it too.
-#   low-vision.sh GAME zoom
+#     zoom keys; at scale 1 it stands at its designed place. At 2, How to play, About and
+#     Statistics open wholly inside it too.
+#   low-vision.sh GAME zoom DESIGNED-SIZE
+#     DESIGNED-SIZE is a program that prints the window's designed client area, WIDTHxHEIGHT.
 #     Ctrl+plus zooms the window by steps, never beyond the free area (at 200 % the window
 #     fills it and scrolls), and a click lands on the zoomed card; the zoom is kept for the
 #     next start; Ctrl+0 gives the actual size back; "Fit table to window", chosen by keys,
@@ -17,13 +18,18 @@
 #     game at 100 %, at its place, and not fitted.
 set -euo pipefail
 if [ $# -lt 2 ] || [ ! -x "$1" ]; then
-  echo "usage: $0 PATH-OF-QUORVEL on-screen WIDTHxHEIGHT | zoom" >&2
+  echo "usage: $0 PATH-OF-QUORVEL on-screen WIDTHxHEIGHT | zoom DESIGNED-SIZE" >&2
   exit 2
 fi
 game=$1 mode=$2
 case $mode in
   on-screen) e2e_screen=${3:?the screen size}; ;;
-  zoom) e2e_screen=1600x900 ;;
+  zoom)
+    e2e_screen=1600x900
+    IFS=x read -r design_w design_h < <("${3:?the program that prints the designed size}")
+    [[ ${design_w:-} =~ ^[0-9]+$ && ${design_h:-} =~ ^[0-9]+$ ]] ||
+      { echo "$0: $3 printed no WIDTHxHEIGHT" >&2; exit 2; }
+    ;;
   *) echo "$0: unknown mode $mode" >&2; exit 2 ;;
 esac
 source "$(dirname "$0")/session.sh"
@@ -125,15 +131,25 @@ if [ "$mode" = on-screen ]; then
       note "How to play: $seen"
       xdotool key Escape
       poll 10 "How to play to close" eval '! window_named "How to play"'
-      # About, from the context menu: its third item.
+      # About, from the context menu: its fifth item, after New game, Statistics, Colour marks
+      # and How to play.
       xdotool key Menu
       menus_ready 2
-      xdotool key Down Down Return
+      xdotool key Down Down Down Down Return
       poll 10 "About" window_named "About Quorvel"
       poll 10 "About inside the free area" inside "$dialog"
       note "About: $seen"
       xdotool key Escape
       poll 10 "About to close" eval '! window_named "About Quorvel"'
+      # Statistics, the menu's second item.
+      xdotool key Menu
+      menus_ready 2
+      xdotool key Down Return
+      poll 10 "Statistics" window_named "Statistics"
+      poll 10 "Statistics inside the free area" inside "$dialog"
+      note "Statistics: $seen"
+      xdotool key Escape
+      poll 10 "Statistics to close" eval '! window_named "Statistics"'
     fi
     close_game
   done
@@ -142,10 +158,15 @@ fi
 
 # --- Zoom and fit, at scale 1 on a screen of 1600 x 900 with 868 pixels free ------------------
 
+# zoomed PERCENT: the designed client area at that zoom, WIDTHxHEIGHT, each side rounded.
+zoomed() {
+  echo "$(((design_w * $1 + 50) / 100))x$(((design_h * $1 + 50) / 100))"
+}
+
 start_game "$game"
-client_is 526x467 || fail "the window opened at $seen"
+client_is "$(zoomed 100)" || fail "the window opened at $seen"
 xdotool key ctrl+plus
-poll 10 "the window at 125 %" client_is 658x584
+poll 10 "the window at 125 %" client_is "$(zoomed 125)"
 poll 10 "the zoom of 125 % saved" saved Zoom=125
 # A point of the centre label's strip that slot 2's card covers once it is lifted.
 lifted_x=$(((160 + 10) * 5 / 4)) lifted_y=$(((248 + 4) * 5 / 4))
@@ -157,7 +178,7 @@ poll 10 "the zoomed card clicked to rise (a $card card over $background)" \
 [ "$card" != "$background" ] || fail "the card and the window have one colour, $card"
 note "125 %: a click on the zoomed card lifted it"
 xdotool key ctrl+plus
-poll 10 "the window at 150 %" client_is 789x701
+poll 10 "the window at 150 %" client_is "$(zoomed 150)"
 poll 10 "the zoom of 150 % saved" saved Zoom=150
 poll 10 "the window inside the free area at 150 %" inside "$win"
 # 200 % does not fit the free area: the table grows, the window fills the free area's height,
@@ -165,28 +186,28 @@ poll 10 "the window inside the free area at 150 %" inside "$win"
 xdotool key ctrl+plus
 poll 10 "the zoom of 200 % saved" saved Zoom=200
 poll 10 "the window as tall as the free area allows at 200 %" \
-  eval 'inside "$win" && ((fy + fh == area_y + area_h && w > 1052))'
+  eval 'inside "$win" && ((fy + fh == area_y + area_h && w > 2 * design_w))'
 note "200 %, the window scrolling: $seen"
 xdotool key ctrl+plus # 250 % neither fits nor may scroll
 sleep 0.5
 saved Zoom=200 || fail "Ctrl+plus went beyond 200 %: $seen"
 inside "$win" || fail "Ctrl+plus took the window beyond the free area: $seen"
 xdotool key ctrl+minus
-poll 10 "the window at 150 % again" client_is 789x701
+poll 10 "the window at 150 % again" client_is "$(zoomed 150)"
 close_game
 
 start_game "$game"
-poll 10 "the saved zoom at the next start" client_is 789x701
+poll 10 "the saved zoom at the next start" client_is "$(zoomed 150)"
 inside "$win" || fail "the window opened off the free area: $seen"
 xdotool key ctrl+0
-poll 10 "the actual size" client_is 526x467
+poll 10 "the actual size" client_is "$(zoomed 100)"
 note "the zoom kept for the next start; Ctrl+0 gave the actual size back"
 
-# The menu opens on its first item; Up wraps round to the last, Zoom, whose submenu Right opens
-# on its first item; Up again wraps to its last, Fit table to window.
+# The menu opens on its first item; Up wraps round to the last, Quit, and once more to Zoom,
+# whose submenu Right opens on its first item; Up again wraps to its last, Fit table to window.
 xdotool key Menu
 menus_ready 2
-xdotool key Up Right
+xdotool key Up Up Right
 menus_ready 3
 xdotool key Up Return
 poll 10 "the menus to close" eval '[ "$(open_menus)" -eq 1 ]'
@@ -197,10 +218,10 @@ poll 10 "the window maximised" eval 'geometry "$win" && ((w > 1000))'
 # zoom puts it, with the window's colour just before it.
 fitted_row() {
   geometry "$win" || return 1
-  local zoom_w=$((w * 1000 / 526)) zoom_h=$((h * 1000 / 467)) zoom
+  local zoom_w=$((w * 1000 / design_w)) zoom_h=$((h * 1000 / design_h)) zoom
   zoom=$((zoom_w < zoom_h ? zoom_w : zoom_h))
-  local left=$(((w - 526 * zoom / 1000) / 2 + 72 * zoom / 1000))
-  local top=$(((h - 467 * zoom / 1000) / 2 + 56 * zoom / 1000))
+  local left=$(((w - design_w * zoom / 1000) / 2 + 72 * zoom / 1000))
+  local top=$(((h - design_h * zoom / 1000) / 2 + 56 * zoom / 1000))
   local row=$((top + 50 * zoom / 1000))
   seen="client ${w}x${h}, zoom $zoom/1000, first card expected at $left,$top"
   [ "$(pixel $((left - 3)) "$row")" = "$background" ] &&
@@ -213,7 +234,7 @@ close_game
 
 printf '[General]\nZoom=abc\nFitToWindow=maybe\n' >"$settings"
 start_game "$game"
-client_is 526x467 || fail "a broken settings file gave $seen"
+client_is "$(zoomed 100)" || fail "a broken settings file gave $seen"
 [ "$fx,$fy" = 233,154 ] || fail "a broken settings file moved the window: $seen"
 xdotool key super+Up
 poll 10 "the window maximised" eval 'geometry "$win" && ((w > 1000))'

@@ -46,7 +46,7 @@ if [ -n "$marks_output" ]; then
   xdotool key Menu
   poll 10 "the context menu" menu_open
   sleep 0.3 # the menu takes the keyboard just after it is mapped; no window state tells when
-  xdotool key Return
+  xdotool key Down Down Return # Colour marks, after New game and Statistics
   # The ten faces are redrawn in one go: the first picture that differs, taken twice alike.
   redrawn() {
     ! menu_open || return 1

@@ -28,6 +28,7 @@ work=$(mktemp -d "${TMPDIR:-/tmp}/quorvel-e2e.XXXXXX")
 export HOME=$work/home
 mkdir -m 700 "$HOME"
 export XDG_CACHE_HOME=$work/cache XDG_CONFIG_HOME=$work/config XDG_DATA_HOME=$work/data
+export XDG_STATE_HOME=$work/state
 # Their runtime folder: private, as a desktop session's is, for the session's bus and the
 # accessibility bus it starts as much as for the game.
 runtime=$work/runtime

@@ -87,7 +87,7 @@ TEST_P(AboutCredits, OnlyACatalogueThatNamesItsTranslatorsCreditsThem) {
     ASSERT_EQ(translations.Language(), c.language);
     translations.Install();
     const std::string shown = AboutText();
-    const std::string credits = translations.Translate("About", "translator-credits");
+    const std::string credits = translations.TranslateLoaded("About", "translator-credits");
     if (c.credited) {
         ASSERT_NE(credits, "translator-credits") << "the catalogue translates the credits";
         EXPECT_NE(shown.find("\n" + credits + "\n"), std::string::npos)

@@ -657,13 +657,20 @@ TEST_P(Catalogue, LettersStandAtTheirOwnWidths) {
     ASSERT_EQ(translations.Language(), language);
     translations.Install();
     const std::unique_ptr<TForm2, FreeComponent> form(new TForm2(Application));
+    bool measured = false;
     for (const std::string& text : CenterLabelTexts()) {
         if (OfLetters(text)) {
             EXPECT_TRUE(AtTheirOwnWidths(*form, text, english)) << language;
+            measured = true;
         }
     }
     if (OfLetters(form->btnOK->Caption())) {
         EXPECT_TRUE(OKAtItsOwnWidth(*form, english)) << language;
+        measured = true;
+    }
+    if (!measured) {
+        GTEST_SKIP() << language << " writes every centre text and OK in characters drawn at "
+                     << "full width (ideographs, kana, Hangul): no letters to measure";
     }
 }
 

@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QDir>
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -85,12 +89,73 @@ TEST(Catalogue, FirstLanguageWithACatalogueWins) {
     }
 }
 
+// The environment's locale variables as a case sets them, restored when it ends.
+class LocaleEnvironment {
+public:
+    explicit LocaleEnvironment(const std::map<std::string, std::string>& values) {
+        for (const char* name : names) {
+            const char* value = std::getenv(name);
+            saved_[name] = value != nullptr ? std::optional<std::string>(value) : std::nullopt;
+            const auto wanted = values.find(name);
+            if (wanted == values.end()) {
+                unsetenv(name);
+            } else {
+                setenv(name, wanted->second.c_str(), 1);
+            }
+        }
+    }
+    ~LocaleEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value) {
+                setenv(name.c_str(), value->c_str(), 1);
+            } else {
+                unsetenv(name.c_str());
+            }
+        }
+    }
+    LocaleEnvironment(const LocaleEnvironment&) = delete;
+    LocaleEnvironment& operator=(const LocaleEnvironment&) = delete;
+
+private:
+    static constexpr const char* names[] = {"LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE"};
+    std::map<std::string, std::optional<std::string>> saved_;
+};
+
+// The player's catalogues as the program loads them, from the environment: looked for only where
+// English does not come first, and then as far down the list as it takes.
+TEST(Catalogue, ThePlayersIsTheFirstWithACatalogueUnlessEnglishComesFirst) {
+    const QString here = QCoreApplication::applicationDirPath();
+    const std::string catalogues =
+        QDir(here).relativeFilePath(QStringLiteral(QUORVEL_CATALOGUES)).toStdString();
+    const struct {
+        std::map<std::string, std::string> environment;
+        const char* chosen;
+    } cases[] = {
+        {{}, ""},
+        {{{"LANG", "de_DE.UTF-8"}}, "de"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "de:en"}}, "de"},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "en:de"}}, ""},
+        {{{"LANG", "en_GB.UTF-8"}, {"LANGUAGE", "en_GB:fr"}}, ""},
+        {{{"LANG", "C"}, {"LANGUAGE", "de"}}, ""},
+        {{{"LANG", "C.UTF-8"}, {"LANGUAGE", "tlh:pt_BR"}}, "pt_BR"},
+    };
+    for (const auto& c : cases) {
+        const LocaleEnvironment environment(c.environment);
+        const auto value = [&c](const char* name) {
+            const auto found = c.environment.find(name);
+            return found == c.environment.end() ? std::string("(unset)") : found->second;
+        };
+        SCOPED_TRACE("LANG=" + value("LANG") + " LANGUAGE=" + value("LANGUAGE"));
+        EXPECT_EQ(PlayerTranslations("quorvel", catalogues).Language(), c.chosen);
+    }
+}
+
 // Without a catalogue every text is as written, also a plural one, whose %n is still put in.
 TEST(Catalogue, EnglishIsTheSourceText) {
     const TTranslations english;
-    EXPECT_EQ(english.Translate("Table", "GAME SET\nYou Win!"), "GAME SET\nYou Win!");
-    EXPECT_EQ(english.Translate("X", "%n cards", nullptr, 3), "3 cards");
-    EXPECT_EQ(Translate("Table", "Ready"), "Ready");
+    EXPECT_EQ(english.TranslateLoaded("Table", "GAME SET\nYou Win!"), "GAME SET\nYou Win!");
+    EXPECT_EQ(english.TranslateLoaded("X", "%n cards", nullptr, 3), "3 cards");
+    EXPECT_EQ(TranslateInstalled("Table", "Ready"), "Ready");
 }
 
 // The toolkit's own catalogue comes with the program's, so that its standard buttons (the error

@@ -126,8 +126,12 @@ TEST_F(PseudoLanguage, AWholeGameSeenAndHeard) {
 // The menu and both dialogs, with their buttons.
 TEST_F(PseudoLanguage, MenuAndDialogs) {
     Open(player, rival);
-    for (const QAction* item : form->PopupMenu()->Handle()->actions()) {
-        EXPECT_TRUE(AllTranslated("a menu item", item->text().toStdString()));
+    const QList<QAction*> items = form->PopupMenu()->Handle()->actions();
+    ASSERT_FALSE(items.isEmpty()) << "a menu without items checks nothing";
+    for (const QAction* item : items) {
+        if (!item->isSeparator()) {
+            EXPECT_TRUE(AllTranslated("a menu item", item->text().toStdString()));
+        }
     }
     QTest::keyClick(Window(), Qt::Key_F1);
     auto* howToPlay = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -136,7 +140,9 @@ TEST_F(PseudoLanguage, MenuAndDialogs) {
         EXPECT_TRUE(AllTranslated("a title", dialog->windowTitle().toStdString()));
         EXPECT_TRUE(AllTranslated("a text",
                                   dialog->findChild<QTextBrowser*>()->toPlainText().toStdString()));
-        for (const QPushButton* button : dialog->findChildren<QPushButton*>()) {
+        const QList<QPushButton*> buttons = dialog->findChildren<QPushButton*>();
+        ASSERT_FALSE(buttons.isEmpty()) << "a dialog without buttons checks none";
+        for (const QPushButton* button : buttons) {
             EXPECT_TRUE(AllTranslated("a button", button->text().toStdString()));
         }
     }

@@ -212,7 +212,7 @@ TEST_P(RightToLeft, TheCaptionReadsRightToLeftInEveryTitleBar) {
     ASSERT_EQ(translations.Language(), GetParam());
     translations.Install();
     const QString pattern =
-        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+        QString::fromStdString(TranslateInstalled("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
     ASSERT_NE(pattern, QLatin1String("Quorvel - %1 You %2 %3 Rival %4"))
         << "the catalogue translates the caption";
     const struct {
@@ -261,7 +261,7 @@ TEST_P(RightToLeft, TheScoreLineReadsRightToLeft) {
     const QString text = QString::fromStdString(form->ScoreLine->Caption());
     ASSERT_EQ(text.toStdString(), form->Caption());
     const QString pattern =
-        QString::fromStdString(Translate("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
+        QString::fromStdString(TranslateInstalled("Scoreboard", "Quorvel - %1 You %2 %3 Rival %4"));
     const std::vector<Piece> pieces = CaptionPieces(pattern, 0, Player().Points, Rival().Points, 0);
     ASSERT_EQ(Player().Points + Rival().Points, 1);
     std::vector<std::string> expected;
@@ -289,6 +289,10 @@ TEST_P(RightToLeft, TheMenusMirrorAsAPlainMenuDoes) {
     QMenu* plainZoom = nullptr;
     for (const QAction* action : menu->actions()) {
         QAction* copy = nullptr;
+        if (action->isSeparator()) {
+            plain.addSeparator();
+            continue;
+        }
         if (action->menu() != nullptr) {
             plainZoom = plain.addMenu(action->text());
             for (const QAction* item : action->menu()->actions()) {
@@ -313,12 +317,13 @@ TEST_P(RightToLeft, TheMenusMirrorAsAPlainMenuDoes) {
     }
     ASSERT_NE(plainZoom, nullptr);
 
-    // Each opened as the player does, from the keyboard: the menu, then its last item, the Zoom
-    // submenu, with Enter.
+    // Each opened as the player does, from the keyboard: the menu, then the Zoom submenu, the
+    // item before the last (Quit), with Enter.
     const auto openBoth = [](QMenu& top, const std::function<void()>& popupTop) {
         popupTop();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(&top));
         const QImage image = top.grab().toImage();
+        QTest::keyClick(&top, Qt::Key_Up);
         QTest::keyClick(&top, Qt::Key_Up);
         QTest::keyClick(&top, Qt::Key_Return);
         auto* sub = qobject_cast<QMenu*>(QApplication::activePopupWidget());

@@ -9,7 +9,7 @@
 file(REMOVE_RECURSE ${SCRATCH})
 file(MAKE_DIRECTORY ${SCRATCH})
 file(WRITE ${SCRATCH}/texts.cpp
-  "void Texts() { Translate(\"Table\", \"Ready\"); Translate(\"Table\", \"Win\"); }\n")
+  "void Texts() { TranslateInstalled(\"Table\", \"Ready\"); TranslateInstalled(\"Table\", \"Win\"); }\n")
 set(team "<extra-po-header-language_team>Deutsch &lt;de@example.org&gt;</extra-po-header-language_team>")
 set(translator "<extra-po-header-last_translator>Jane Doe &lt;jane@example.org&gt;</extra-po-header-last_translator>")
 file(WRITE ${SCRATCH}/quorvel_de.ts "<?xml version=\"1.0\" encoding=\"utf-8\"?>
@@ -27,7 +27,7 @@ file(WRITE ${SCRATCH}/quorvel_de.ts "<?xml version=\"1.0\" encoding=\"utf-8\"?>
 </TS>
 ")
 execute_process(COMMAND ${CMAKE_COMMAND} -D LUPDATE=${LUPDATE}
-  "-D OPTIONS=-tr-function-alias|translate+=Translate|-locations|none|-no-obsolete|-silent"
+  "-D OPTIONS=-tr-function-alias|translate+=TranslateInstalled|-locations|none|-no-obsolete|-silent"
   -D LANGUAGE=de -D SOURCES=${SCRATCH}/texts.cpp -D TS=${SCRATCH}/quorvel_de.ts -P ${SCRIPT}
   RESULT_VARIABLE failed)
 if(failed)

@@ -4,39 +4,38 @@
 # Runs the package's own tests (debian/tests) against the built package, as Debian's CI does,
 # with autopkgtest's chroot runner in a throwaway root: this machine's system seen through an
 # overlay whose changes stay in memory, in a mount and process namespace of its own, so that
-# installing the package and what its tests need leaves the machine as it was. Needs root.
+# installing the package and what its tests need leaves the machine as it was: a root that is
+# not such an overlay (the machine's / bound in its place, say) is refused before anything is
+# installed in it, as is one whose /dev is the machine's. Needs root.
 # autopkgtest.sh SOURCE DEB OUT.
 #
 # What the namespace mounts never reaches the machine and goes with it; every process started in
 # it ends with it, and it ends with this script, by SIGKILL too. INT, TERM or HUP end the run
 # within seconds, with the scratch folder removed and the status of the signal (130 for a
-# Ctrl-C), not as a failed test; the clean-up ignores further signals. The namespace has a /tmp
+# Ctrl-C), not as a failed test; the clean-up ignores every signal that comes during it, and
+# ends processes and takes the root down as scripts/root-teardown.sh does. The namespace has a /tmp
 # of its own, a folder of the scratch folder's tmpfs, so that every temporary file of the run
 # (autopkgtest's FIFO and copies among them, which it leaves when a signal ends it) goes with
 # the namespace: SOURCE, DEB and OUT therefore lie outside /tmp, and the scratch folder is made
 # beside OUT, as OUT.scratch.XXXXXX. A killed run leaves at most that folder, empty. The root has
 # a /dev of its own and a read-only /sys, so that a package test cannot write the machine's.
 set -euo pipefail
+source "$(dirname "$0")/../../scripts/root-teardown.sh"
 if [ "${1:-}" != --inside ]; then
     scratch=""
     namespace=""
     finish() {
-        local status=$? init="" waited
-        trap '' INT TERM HUP
+        local status=$?
+        shield # the clean-up is not cut short, whatever comes
         trap - EXIT
         if [ -n "$namespace" ]; then
-            # The first process inside ends the others, then itself; after ten seconds the
-            # namespace is killed, and the kernel ends whatever is left in it.
-            read -r init _ 2>/dev/null <"/proc/$namespace/task/$namespace/children" || true
-            kill -TERM "${init:-$namespace}" 2>/dev/null || true
-            for ((waited = 0; waited < 100; waited++)); do
-                kill -0 "$namespace" 2>/dev/null || break
-                sleep 0.1
-            done
-            kill -KILL "$namespace" 2>/dev/null || true
+            ended "$namespace" || end_namespace "$namespace"
             wait "$namespace" 2>/dev/null || true
         fi
-        [ -z "$scratch" ] || rmdir "$scratch" || true # what was mounted on it stayed in the namespace
+        # What was mounted on the scratch folder stayed in the namespace: it is empty here.
+        if [ -n "$scratch" ] && [ -e "$scratch" ] && ! take_down "$scratch"; then
+            note "left $(how_to_remove "$scratch")"
+        fi
         exit "$status"
     }
     trap finish EXIT
@@ -71,13 +70,8 @@ out=$5
 
 # Pid 1 of the namespace: a signal ends every other process in it, and the run, with its status.
 halt() {
-    trap '' INT TERM HUP
-    kill -TERM -1 2>/dev/null || true
-    local waited
-    for ((waited = 0; waited < 50; waited++)); do
-        kill -0 -1 2>/dev/null || break
-        sleep 0.1
-    done
+    shield
+    end_others
     echo "autopkgtest: interrupted" >&2
     exit "$1"
 }
@@ -89,8 +83,16 @@ mount -t tmpfs -o size=2g tmpfs "$scratch"
 mkdir "$scratch/upper" "$scratch/work" "$scratch/root" "$scratch/tmp"
 root=$scratch/root
 mount -t overlay overlay -o "lowerdir=/,upperdir=$scratch/upper,workdir=$scratch/work" "$root"
+# Everything from here on is installed into the root: it must be the overlay, a file system of
+# its own, and not the machine's seen again (a bind of /), which would take it all in.
+if [ "$(findmnt -n -o FSTYPE --mountpoint "$root" | tail -n 1)" != overlay ] ||
+    [ "$(stat -c %d "$root")" = "$(stat -c %d /)" ]; then
+    fail "the throwaway root $root is not an overlay of its own but the machine's /:" \
+        "nothing is installed in it"
+fi
 mount -t proc proc "$root/proc"
 make_dev "$root/dev"
+dev_is_own "$root/dev" || fail "the throwaway root's /dev is not its own"
 mount -t sysfs -o ro,nosuid,nodev,noexec sysfs "$root/sys"
 for empty in tmp run; do
     mount -t tmpfs tmpfs "$root/$empty"

@@ -4,7 +4,9 @@
 # Builds the Debian package from a clean copy of the source tree, as a distribution would (its
 # tests are left out: the suite runs them), and checks it: the control fields, exactly the files
 # it installs, the menu entry's command, one contact throughout; then lintian, the package's
-# autopkgtest suite and hardening-check where they are installed. package.sh SOURCE OUT ID
+# autopkgtest suite and hardening-check where they are installed. Where one of those cannot run,
+# the rest is checked all the same and the test ends as skipped (status 77), naming what was not
+# run, so that a check that never ran does not pass for one that did. package.sh SOURCE OUT ID
 # VERSION.
 set -euo pipefail
 here=$(dirname "$0")
@@ -13,6 +15,7 @@ source_dir=$1
 out=$2
 id=$3
 version=$4
+not_run=()
 
 rm -rf "$out"
 "$here/../../scripts/clean-copy.sh" "$source_dir" "$out/quorvel"
@@ -75,13 +78,15 @@ if command -v lintian >/dev/null; then
     TMPDIR=$out/lintian-tmp lintian --pedantic --fail-on error,warning \
         "$out"/quorvel_"${version}"_"$arch".changes || fail "lintian reports errors or warnings"
     echo "lintian --pedantic: no error, no warning"
+else
+    not_run+=("lintian (not installed)")
 fi
 # The package's own tests (debian/tests), as Debian's CI runs them; the throwaway root they
 # install into needs root.
 if command -v autopkgtest >/dev/null && [ "$(id -u)" -eq 0 ]; then
     "$here/autopkgtest.sh" "$out/quorvel" "$deb" "$out/autopkgtest"
 else
-    echo "autopkgtest: not run (it needs autopkgtest and root)"
+    not_run+=("the package's autopkgtest suite (it needs autopkgtest and root)")
 fi
 # hardening-check sees FORTIFY only in calls to libc's checked functions. The program's only
 # candidates are the string copies of libstdc++, which reach memcpy past glibc's wrappers, so
@@ -100,4 +105,10 @@ if command -v hardening-check >/dev/null; then
     fi
     hardening-check "${skipped[@]}" "$root/usr/games/quorvel" ||
         fail "hardening-check finds protections missing"
+else
+    not_run+=("hardening-check (not installed)")
+fi
+if [ "${#not_run[@]}" -gt 0 ]; then
+    echo "skipped: the rest passed, but these did not run: $(printf '%s; ' "${not_run[@]}")"
+    exit 77
 fi

@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: MIT
 # The release test (scripts/test-on.sh) and the package's throwaway root
 # (tests/install/autopkgtest.sh) leave the machine as they found it, however they end: a signal
-# in any phase, a terminal that hangs up, SIGKILL of the script or of its process group, a
-# second run at once or right after a killed one, a damaged cache, a full disk, a root left by an
-# older run. signals.sh SOURCE WORK CASE, with WORK a folder of the build tree for its scratch
+# in any phase or during the clean-up, a terminal that hangs up, SIGKILL of the script or of its
+# process group, a second run at once or right after a killed one, a damaged cache, a full disk,
+# a root left by an older run; and a root that is not the run's own (the machine's / in place of
+# the package test's overlay, the machine's /dev in the root) is refused. signals.sh SOURCE WORK CASE, with WORK a folder of the build tree for its scratch
 # folder; the cases are at the end.
 #
 # Each case runs the real script with stand-ins for what takes minutes (debootstrap, apt, the
@@ -235,6 +236,9 @@ tar -C "$stub_root" -cf "$scratch/stub.tar" .
 project=$scratch/project
 mkdir -p "$project/scripts"
 cp "$source_dir/scripts/"*.sh "$project/scripts/"
+mkdir -p "$project/tests/install"
+cp "$source_dir/tests/install/autopkgtest.sh" "$source_dir/tests/install/common.sh" \
+  "$project/tests/install/"
 cat >"$project/test.sh" <<'SUITE'
 #!/bin/bash
 read -r _ seconds fill <plan
@@ -273,15 +277,37 @@ mount -t proc proc "\$target/proc"
 (exec -a stand-in-debootstrap sleep "\$seconds")
 umount "\$target/proc"
 DEBOOTSTRAP
-# rm takes its time over the leftover roots of the cases that ask it, as over a large tree.
+# rm takes its time over the leftover roots of the cases that ask it, as over a large tree; and
+# over the run's own folder (the package test's scratch folder) in the clean-up, for those that
+# ask that, then removes it.
 cat >"$scratch/bin/rm" <<RM
 #!/bin/bash
 if [ -e "$scratch/slow-removal" ] && [[ " \$* " == *" $cache/root-"* ]]; then
   : >"$scratch/phase-removal"
   exec -a stand-in-rm sleep 1000
 fi
+for argument; do
+  [ -e "$scratch/slow-clean-up" ] || break
+  case \$argument in
+    "$cache"/run-*/* | "$scratch"/out.scratch.*/*) ;;
+    "$cache"/run-* | "$scratch"/out.scratch.*)
+      : >"$scratch/phase-clean-up"
+      (exec -a stand-in-rm sleep 3)
+      ;;
+  esac
+done
 exec "$real_rm" "\$@"
 RM
+# mount is the real one, but for the cases that ask it binds / itself where an overlay of it was
+# asked for, as a run that lost its overlay would.
+real_mount=$(command -v mount)
+cat >"$scratch/bin/mount" <<MOUNT
+#!/bin/bash
+if [ -e "$scratch/overlay-as-bind" ] && [[ " \$* " == *" -t overlay "* ]]; then
+  exec "$real_mount" --bind / "\${*: -1}"
+fi
+exec "$real_mount" "\$@"
+MOUNT
 # autopkgtest --output-dir OUT DEB SOURCE -- chroot ROOT. As the real one does, it keeps a FIFO
 # and an output folder in TMPDIR (else /tmp), removed only when it ends by itself; it runs
 # commands in the root, which need its /dev and a TMPDIR that is there; the package test of the
@@ -326,7 +352,7 @@ warm_cache() {
 }
 test_on() { start "$scratch/$1.log" bash "$project/scripts/test-on.sh" "$release"; }
 autopkgtest_run() {
-  start "$scratch/$1.log" bash "$source_dir/tests/install/autopkgtest.sh" \
+  start "$scratch/$1.log" bash "$project/tests/install/autopkgtest.sh" \
     "$project" "$scratch/quorvel.deb" "$scratch/out"
 }
 last_line() { tail -n 1 "$scratch/$1.log"; }
@@ -407,7 +433,7 @@ signal_case() {
   if [ "$script" = test-on ]; then
     start "$log" bash "$project/scripts/test-on.sh" "$release"
   else
-    start "$log" bash "$source_dir/tests/install/autopkgtest.sh" \
+    start "$log" bash "$project/tests/install/autopkgtest.sh" \
       "$project" "$scratch/quorvel.deb" "$scratch/out"
   fi
   await_phase "$phase"
@@ -676,6 +702,83 @@ autopkgtest_writes() {
   [ ! -s "$scratch/package-test.log" ] || problem "$(cat "$scratch/package-test.log")"
 }
 
+# A root that is not one of the run's own is refused before anything is installed or run in it:
+# the package test's root is / itself, bound where its overlay belongs ("overlay"), so that the
+# package and what its tests need would go into the machine; or the root's /dev is the
+# machine's, bound in where its own small one belongs ("dev").
+refused_root() { # refused_root autopkgtest|test-on overlay|dev
+  local script=$1 fault=$2 why
+  [ "$script" != test-on ] || warm_cache # by the scripts as they are
+  case $fault in
+    overlay)
+      : >"$scratch/overlay-as-bind"
+      why=" is not an overlay of its own"
+      ;;
+    dev)
+      printf 'make_dev() { mount --rbind /dev "$1"; }\n' >>"$project/scripts/root-dev.sh"
+      why="'s /dev is the machine's"
+      ;;
+  esac
+  plan 0 0
+  if [ "$script" = test-on ]; then
+    test_on run
+  else
+    autopkgtest_run run
+  fi
+  await_end 60 || abort "the run did not end within 60 s"
+  [ "$status" -ne 0 ] || problem "the run passed with a root that is not its own"
+  grep -qF -- "$why" "$scratch/run.log" || problem "the run does not say that its root$why"
+  if [ "$script" = test-on ]; then
+    ! grep -q "Testing on" "$scratch/run.log" || problem "the suite ran in the root"
+    check_cache "after the run"
+  else
+    [ ! -e "$scratch/phase-tests" ] || problem "autopkgtest ran in the root"
+    check_scratch_folders "after the run"
+  fi
+  check_survivors "after the run" 3
+  check_machine "after the run"
+}
+
+# A run that ended by itself gets signals while it removes its folder: INT, TERM, HUP and QUIT as
+# Ctrl-C, a closing terminal and Ctrl-\ give them, PIPE as a reader that went away, and others a
+# stray kill may send: the clean-up goes on to the end, the folder goes, the run's
+# status is its own and its last line says it passed.
+signals_during_clean_up() { # signals_during_clean_up test-on|autopkgtest
+  local script=$1
+  [ "$script" != test-on ] || warm_cache
+  plan 0 0
+  : >"$scratch/slow-clean-up"
+  if [ "$script" = test-on ]; then
+    test_on run
+  else
+    autopkgtest_run run
+  fi
+  await_phase clean-up
+  kill -INT -- -"$pid"
+  sleep 0.3
+  kill -TERM "$pid" 2>/dev/null || true
+  kill -HUP -- -"$pid" 2>/dev/null || true
+  kill -QUIT -- -"$pid" 2>/dev/null || true # Ctrl-\
+  for signal in PIPE USR1 ALRM; do # a reader gone, a stray kill
+    kill -"$signal" "$pid" 2>/dev/null || true
+  done
+  kill -INT -- -"$pid" 2>/dev/null || true
+  await_end 20 || abort "the run did not end within 20 s of its clean-up's start"
+  [ "$status" -eq 0 ] || problem "the run ended with status $status, where it had passed"
+  if [ "$script" = test-on ]; then
+    [[ $(last_line run) == "$release: passed in "* ]] ||
+      problem "the last line is '$(last_line run)'"
+    local left
+    left=$(compgen -G "$cache/run-*" || true)
+    [ -z "$left" ] || problem "the clean-up left $left"
+    check_cache "after the run"
+  else
+    check_scratch_folders "after the run"
+  fi
+  check_survivors "after the run" 0
+  check_machine "after the run"
+}
+
 case $case_name in
   TestOn.IntDuringDebootstrap) signal_case test-on debootstrap INT group ;;
   TestOn.KillDuringDebootstrap) signal_case test-on debootstrap KILL script ;;
@@ -698,7 +801,12 @@ case $case_name in
   TestOn.FullDiskInTests) full_disk tests ;;
   TestOn.OlderLeftovers) older_leftovers pty ;;
   TestOn.OlderLeftoverPeers) older_leftovers peers ;;
+  TestOn.SignalsDuringCleanUp) signals_during_clean_up test-on ;;
+  TestOn.MachineDevBoundIn) refused_root test-on dev ;;
   Autopkgtest.Passes) autopkgtest_passes ;;
+  Autopkgtest.RootWithoutOverlay) refused_root autopkgtest overlay ;;
+  Autopkgtest.MachineDevBoundIn) refused_root autopkgtest dev ;;
+  Autopkgtest.SignalsDuringCleanUp) signals_during_clean_up autopkgtest ;;
   Autopkgtest.TestWritesDevAndSys) autopkgtest_writes ;;
   Autopkgtest.TermDuringTests) signal_case autopkgtest tests TERM script ;;
   Autopkgtest.IntDuringTests) signal_case autopkgtest tests INT group ;;

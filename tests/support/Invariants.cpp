@@ -16,6 +16,7 @@
 #include "model/Card.h"
 #include "model/CardName.h"
 #include "model/Player.h"
+#include "vcl/Menus.h"
 
 namespace {
 
@@ -555,6 +556,17 @@ TableLedger::TableLedger(TForm2& form)
         keyPress_(sender, key);
         Observe(Handler::Key, -1, typed, before);
     };
+    if (form.PopupMenu() != nullptr) {
+        newGame_ = form.PopupMenu()->FindShortCut(TextToShortCut("Ctrl+N"));
+    }
+    if (newGame_ != nullptr) {
+        newGameClick_ = newGame_->OnClick;
+        newGame_->OnClick = [this](TObject* sender) {
+            const TableSnapshot before = TableSnapshot::Of(form_);
+            newGameClick_(sender);
+            ObserveNewGame(before);
+        };
+    }
     if (auto start = TableIsConsistent(form); !start) {
         fault_ = "the dealt table: " + std::string(start.message());
     }
@@ -567,6 +579,44 @@ TableLedger::~TableLedger() {
         images[slot]->OnClick = cardClick_[slot];
     }
     form_.OnKeyPress = keyPress_;
+    if (newGame_ != nullptr) {
+        newGame_->OnClick = newGameClick_;
+    }
+}
+
+void TableLedger::ObserveNewGame(const TableSnapshot& before) {
+    if (fault_) {
+        return;
+    }
+    const TableSnapshot after = TableSnapshot::Of(form_);
+    testing::AssertionResult result = testing::AssertionSuccess();
+    if (before.phase == phIdle) {
+        if (!(after == before)) {
+            result = testing::AssertionFailure() << "New game acted on an undealt table";
+        }
+    } else {
+        for (const HandSnapshot* hand : {&after.player, &after.rival}) {
+            if (hand->cardsLeft != 5 || hand->points != 0 || Lifted(*hand) != 0) {
+                result = testing::AssertionFailure() << "New game did not deal a whole game";
+            }
+        }
+        if (result && (after.phase != phSelect || after.player.wins != before.player.wins ||
+                       after.rival.wins != before.rival.wins)) {
+            result = testing::AssertionFailure() << "New game did not open a round with the wins";
+        }
+        roundsThisGame_ = 0;
+        drawnRoundsThisGame_ = 0;
+    }
+    if (result) {
+        result = TableIsConsistent(form_);
+    }
+    if (result) {
+        result = Counted();
+    }
+    if (!result) {
+        fault_ = "New game: " + std::string(result.message()) + "\nbefore: " + before.Text() +
+                 "\nafter:  " + after.Text();
+    }
 }
 
 testing::AssertionResult TableLedger::Check() const {

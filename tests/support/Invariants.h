@@ -14,6 +14,8 @@
 #include "ui/Unit2.h"
 
 // One card as the table holds it, for comparisons of the table before and after an event.
+class TMenuItem;
+
 struct CardSnapshot {
     bool dealt = false; // the card exists: a failed first deal leaves later slots empty
     int color = 0;
@@ -96,6 +98,9 @@ public:
 
 private:
     void Observe(Handler handler, int slot, char32_t key, const TableSnapshot& before);
+    // New game, from the menu or its key: a new deal whatever the phase. It is no run of the
+    // table's handlers, so it is checked and counted but not listed among the runs.
+    void ObserveNewGame(const TableSnapshot& before);
     testing::AssertionResult Moved(Handler handler, int slot, char32_t key,
                                    const TableSnapshot& before, const TableSnapshot& after);
     testing::AssertionResult Counted() const;
@@ -104,6 +109,8 @@ private:
     TNotifyEvent okClick_;
     std::array<TNotifyEvent, 5> cardClick_;
     TKeyPressEvent keyPress_;
+    TMenuItem* newGame_ = nullptr; // the menu's, owned by the menu
+    TNotifyEvent newGameClick_;
     std::optional<std::string> fault_;
     std::vector<Run> runs_;
 

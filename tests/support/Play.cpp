@@ -3,7 +3,10 @@
 
 #include "Play.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QKeySequence>
+#include <QMenu>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -65,17 +68,29 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click.
+// double-click, and whether the first chose New game.
 class MenuCloseWatch : public QObject {
 public:
     MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
         QApplication::instance()->installEventFilter(this);
+        // The menu and its open submenu each tell of their own items.
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            auto* menu = qobject_cast<QMenu*>(top);
+            if (menu == nullptr || !menu->isVisible()) {
+                continue;
+            }
+            connect(menu, &QMenu::triggered, this, [this](const QAction* action) {
+                newGame_ = newGame_ || action->shortcut() == QKeySequence(QStringLiteral("Ctrl+N"));
+            });
+        }
     }
     ~MenuCloseWatch() override { QApplication::instance()->removeEventFilter(this); }
     MenuCloseWatch(const MenuCloseWatch&) = delete;
     MenuCloseWatch& operator=(const MenuCloseWatch&) = delete;
 
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
+    // Whether the first press chose New game.
+    bool ChoseNewGame() const { return newGame_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -92,6 +107,7 @@ private:
     const QWidget* menu_;
     int presses_ = 0;
     int closedAfterPresses_ = -1;
+    bool newGame_ = false;
 };
 
 // Sends an action made of keys to a window, as a keyboard would; mouse actions send nothing.
@@ -215,11 +231,14 @@ public:
             return {};
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
-            // business; once it is closed, the second press is the window's.
+            // business; once it is closed, the second press is the window's, and presses OK,
+            // unless the item the first press chose took it: New game greys OK, and Statistics
+            // opens its dialog. (Quit hides the window, which the test's events still reach.)
             const std::vector<Handler> second = ClickRuns(form_, at, at);
             const MenuCloseWatch watch;
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
-            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK}) {
+            if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
+                !watch.ChoseNewGame() && QApplication::activeModalWidget() == nullptr) {
                 return second;
             }
             return {};

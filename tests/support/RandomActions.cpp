@@ -8,11 +8,13 @@
 
 #include <QSize>
 
+#include "ui/Unit2.h"
+
 namespace {
 
 constexpr QSize imageSize(73, 105);
 constexpr QSize okSize(393, 33);
-constexpr QSize clientSize(526, 467);
+constexpr QSize clientSize(designedClientWidth, designedClientHeight);
 
 constexpr char firstPrintable = ' ';
 constexpr char lastPrintable = '~';

@@ -177,6 +177,13 @@ TEST(KeptGame, AFileThatIsNotATableTheRulesCanReachGivesNoGame) {
                                                               })},
         {"a result where the rival's count is off", WithField(result, "Rival.SelCount", "1")},
         {"more rounds scored than played", WithField(select, "Rival.Points", "1")},
+        {"more rounds drawn than played", WithField(select, "DrawnRounds", "1")},
+        {"cards played in no round counted", WithField(select, "Player.Points", "0")},
+        {"a result shown but not counted", Changed(result,
+                                                   [](TKeptGame& game) {
+                                                       game.Player.Points = 0;
+                                                       game.Rival.Points = 0;
+                                                   })},
         {"one side played, the other not", Changed(select,
                                                    [](TKeptGame& game) {
                                                        game.Rival.Cards[2].InHand = true;
@@ -191,6 +198,10 @@ TEST(KeptGame, AFileThatIsNotATableTheRulesCanReachGivesNoGame) {
     }
     // The edges hold: a result counts the round it shows as scored, and the wins go high.
     EXPECT_TRUE(KeptGameFromFields(Fields(result)).has_value());
+    EXPECT_TRUE(KeptGameFromFields(Changed(select, [](TKeptGame& game) {
+                    game.Player.Points = 0;
+                    game.DrawnRounds = 1;
+                })).has_value());
     EXPECT_FALSE(KeptGameFromFields(WithField(result, "Player.Points", "2")).has_value());
     EXPECT_FALSE(KeptGameFromFields(WithField(select, "Player.Points", "2")).has_value());
     EXPECT_TRUE(KeptGameFromFields(WithField(select, "Player.Wins", "999999999")).has_value());

@@ -15,6 +15,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <iterator>
 #include <string>
 
 #include "ScratchConfig.h"
@@ -41,13 +42,37 @@ protected:
     void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = {}) {
         QTest::keyClick(Window(), key, modifiers);
     }
-    // The colour marks item, chosen with the keys alone: the menu opens on it, Enter takes it.
-    void ToggleColourMarksByKeys() {
+    // The menu's item of that caption.
+    QAction* Item(const QString& caption) const {
+        for (QAction* action : Menu()->actions()) {
+            if (action->text() == caption) {
+                return action;
+            }
+        }
+        return nullptr;
+    }
+    // An item chosen with the keys alone: the menu opens on its first item, Down goes to the
+    // item, Enter takes it.
+    void ChooseByKeys(const QString& caption) {
         Press(Qt::Key_Menu);
         ASSERT_TRUE(MenuIsOpen());
-        ASSERT_EQ(Menu()->activeAction(), form->PopupMenu()->Handle()->actions().front());
+        for (int down = 0; down < Menu()->actions().size() && Menu()->activeAction() != nullptr &&
+                           Menu()->activeAction()->text() != caption;
+             ++down) {
+            Press(Qt::Key_Down);
+        }
+        ASSERT_NE(Menu()->activeAction(), nullptr);
+        ASSERT_EQ(Menu()->activeAction()->text(), caption);
         Press(Qt::Key_Return);
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    }
+    void ToggleColourMarksByKeys() { ChooseByKeys(QStringLiteral("Colour marks")); }
+    // Where the open menu stands for a point: there, or moved left and up just enough to keep
+    // it on the screen.
+    QPoint OnScreen(QPoint at) const {
+        const QRect screen = Menu()->screen()->availableGeometry();
+        return {std::min(at.x(), screen.right() + 1 - Menu()->width()),
+                std::min(at.y(), screen.bottom() + 1 - Menu()->height())};
     }
     QString SettingsText() const {
         QFile file(QString::fromStdString(SettingsFilePath()));
@@ -75,11 +100,7 @@ TEST_F(ContextMenuTest, ARightClickAnywhereOpensTheMenuAndTouchesNothing) {
         const std::string before = State();
         RightClickAt(place.at);
         ASSERT_TRUE(MenuIsOpen());
-        // At the pointer, or moved left just enough to keep it on the screen.
-        const QPoint pointer = form->ClientArea()->mapToGlobal(place.at);
-        const int right = Menu()->screen()->availableGeometry().right() + 1;
-        EXPECT_EQ(Menu()->pos(),
-                  QPoint(std::min(pointer.x(), right - Menu()->width()), pointer.y()));
+        EXPECT_EQ(Menu()->pos(), OnScreen(form->ClientArea()->mapToGlobal(place.at)));
         EXPECT_EQ(State(), before);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(Menu()->isVisible());
@@ -112,7 +133,7 @@ TEST_F(ContextMenuTest, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
             ASSERT_TRUE(MenuIsOpen());
             EXPECT_EQ(Menu()->activeAction(), Menu()->actions().front());
             const QWidget* at = onButton ? form->btnOK->Handle() : form->ClientArea();
-            EXPECT_EQ(Menu()->pos(), at->mapToGlobal(at->rect().center()));
+            EXPECT_EQ(Menu()->pos(), OnScreen(at->mapToGlobal(at->rect().center())));
             Press(Qt::Key_Escape);
             EXPECT_FALSE(Menu()->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -192,8 +213,8 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 
     RightClickAt({300, 450});
     ASSERT_TRUE(MenuIsOpen());
-    QAction* item = Menu()->actions().front();
-    EXPECT_EQ(item->text(), QStringLiteral("Colour marks"));
+    QAction* item = Item(QStringLiteral("Colour marks"));
+    ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
@@ -205,10 +226,11 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
     EXPECT_EQ(State(), before);
 }
 
-// The menu is the toolkit's own, as a screen reader reads it: a popup menu whose first item is a
-// check item named "Colour marks", checked while the marks are on, then How to play and About,
-// the check items "Score in the window" and "Continue the game on the next start", and last the
-// Zoom submenu.
+// The menu is the toolkit's own, as a screen reader reads it: a popup menu that opens with the
+// game's commands, New game and Statistics, then the check item "Colour marks", checked while the
+// marks are on, How to play and About, the check items "Score in the window" and "Continue the
+// game on the next start", the Zoom submenu, and last Quit, with separators between the three
+// groups.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -216,24 +238,36 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     QAccessibleInterface* menu = QAccessible::queryAccessibleInterface(Menu());
     ASSERT_NE(menu, nullptr);
     EXPECT_EQ(menu->role(), QAccessible::PopupMenu);
-    ASSERT_EQ(menu->childCount(), 6);
-    EXPECT_EQ(menu->child(1)->text(QAccessible::Name), QStringLiteral("How to play"));
-    EXPECT_EQ(menu->child(2)->text(QAccessible::Name), QStringLiteral("About Quorvel"));
-    EXPECT_EQ(menu->child(5)->text(QAccessible::Name), QStringLiteral("Zoom"));
     const struct {
-        int index;
-        const char* name;
+        const char* name; // none for a separator
+        bool checkable;
         bool checked;
-    } checkItems[] = {{0, "Colour marks", true},
-                      {3, "Score in the window", false},
-                      {4, "Continue the game on the next start", false}};
-    for (const auto& c : checkItems) {
-        SCOPED_TRACE(c.name);
-        QAccessibleInterface* item = menu->child(c.index);
+    } items[] = {
+        {"New game", false, false},
+        {"Statistics", false, false},
+        {nullptr, false, false},
+        {"Colour marks", true, true},
+        {"How to play", false, false},
+        {"About Quorvel", false, false},
+        {"Score in the window", true, false},
+        {"Continue the game on the next start", true, false},
+        {"Zoom", false, false},
+        {nullptr, false, false},
+        {"Quit", false, false},
+    };
+    ASSERT_EQ(menu->childCount(), static_cast<int>(std::size(items)));
+    for (int i = 0; i < menu->childCount(); ++i) {
+        const auto& expected = items[i];
+        SCOPED_TRACE(expected.name != nullptr ? expected.name : "a separator");
+        QAccessibleInterface* item = menu->child(i);
+        if (expected.name == nullptr) {
+            EXPECT_EQ(item->role(), QAccessible::Separator);
+            continue;
+        }
         EXPECT_EQ(item->role(), QAccessible::MenuItem);
-        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(c.name));
-        EXPECT_TRUE(item->state().checkable);
-        EXPECT_EQ(item->state().checked, c.checked);
+        EXPECT_EQ(item->text(QAccessible::Name), QString::fromUtf8(expected.name));
+        EXPECT_EQ(item->state().checkable, expected.checkable);
+        EXPECT_EQ(item->state().checked, expected.checked);
     }
     Press(Qt::Key_Escape);
 }
@@ -251,15 +285,7 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
     const QSize clientMinimum = form->ClientArea()->minimumSize();
     ASSERT_EQ(form->ScoreLine, nullptr);
 
-    Press(Qt::Key_Menu);
-    ASSERT_TRUE(MenuIsOpen());
-    while (Menu()->activeAction() != nullptr &&
-           Menu()->activeAction()->text() != QLatin1String("Score in the window")) {
-        Press(Qt::Key_Down);
-    }
-    ASSERT_NE(Menu()->activeAction(), nullptr);
-    Press(Qt::Key_Return);
-    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    ChooseByKeys(QStringLiteral("Score in the window"));
     ASSERT_TRUE(form->ScoreInWindow());
     EXPECT_EQ(form->ScoreLine->Caption(), form->Caption());
     EXPECT_TRUE(SettingsText().contains(QLatin1String("ScoreInWindow=true")))
@@ -284,8 +310,8 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
 
     RightClickAt({10, 10});
     ASSERT_TRUE(MenuIsOpen());
-    QAction* item = Menu()->actions().at(3);
-    EXPECT_EQ(item->text(), QStringLiteral("Score in the window"));
+    QAction* item = Item(QStringLiteral("Score in the window"));
+    ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isCheckable());
     EXPECT_TRUE(item->isChecked());
     QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
@@ -326,7 +352,7 @@ TEST_F(ContextMenuTest, ContinueTheGameTurnsTheKeepingOnAndOffAndSavesIt) {
 
     RightClickAt({10, 10});
     ASSERT_TRUE(MenuIsOpen());
-    QAction* item = Menu()->actions().at(4);
+    QAction* item = Menu()->actions().at(7);
     EXPECT_EQ(item->text(), caption);
     EXPECT_TRUE(item->isChecked());
     QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
@@ -343,13 +369,7 @@ TEST_F(ContextMenuTest, ItsOtherItemsOpenHowToPlayAndAbout) {
     for (const QString& name : {QStringLiteral("How to play"), QStringLiteral("About Quorvel")}) {
         SCOPED_TRACE(name.toStdString());
         const std::string before = State();
-        Press(Qt::Key_Menu);
-        ASSERT_TRUE(MenuIsOpen());
-        while (Menu()->activeAction() != nullptr && Menu()->activeAction()->text() != name) {
-            Press(Qt::Key_Down);
-        }
-        ASSERT_NE(Menu()->activeAction(), nullptr);
-        Press(Qt::Key_Return);
+        ChooseByKeys(name);
         ASSERT_TRUE(QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }));
         QWidget* dialog = QApplication::activeModalWidget();
         EXPECT_EQ(dialog->windowTitle(), name);

@@ -17,10 +17,11 @@
 
 #include "Table.h"
 #include "model/Card.h"
+#include "ui/ContextMenu.h"
 
-// The slot keys are written down in three places besides the window's own map: How to play, the
-// README and the manual page. Each copy is read back and checked against what the window does
-// with every character a key can type.
+// The slot keys and the command keys are written down in three places besides the window's own
+// map: How to play, the README and the manual page. Each copy is read back and checked against
+// what the window does with every character a key can type, and with Ctrl and every letter.
 
 namespace {
 
@@ -72,6 +73,30 @@ protected:
                 }
             }
             EXPECT_EQ(Player().SelCount, 0) << "after " << key;
+        }
+        return map;
+    }
+
+    // Ctrl with each letter, on a fresh window with a card lifted: what it did, named by the
+    // menu's item that does the same ("New game": a new deal; "Quit": the window closed).
+    std::map<char, std::string> CommandKeys() {
+        const Hand blues{{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}};
+        std::map<char, std::string> map;
+        for (char letter = 'A'; letter <= 'Z'; ++letter) {
+            Open(blues, blues);
+            Type('z');
+            const std::string before = State();
+            QTest::keyClick(Window(), static_cast<Qt::Key>(Qt::Key_A + (letter - 'A')),
+                            Qt::ControlModifier);
+            // The script has run out: a new deal is ten black ones.
+            const std::string dealt = "P 0/1 0/1 0/1 0/1 0/1\nR 0/1 0/1 0/1 0/1 0/1";
+            if (!form->Handle()->isVisible()) {
+                map[letter] = QuitCaption();
+            } else if (State().ends_with(dealt) && Phase() == phSelect) {
+                map[letter] = NewGameCaption();
+            } else if (State() != before) {
+                map[letter] = "something else: " + State();
+            }
         }
         return map;
     }
@@ -146,6 +171,52 @@ TEST_F(KeyListTest, HowToPlayTheReadmeAndTheManualPageListTheWindowsSlotKeys) {
         }
     }
     EXPECT_EQ(manual, window) << "the manual page";
+}
+
+// "Ctrl+N: New game" in How to play, a row "| Ctrl+`N` | ... |" in the README's key table and
+// ".B Ctrl+N" in the manual page's KEYS: every letter the window takes with Ctrl, and no other.
+TEST_F(KeyListTest, HowToPlayTheReadmeAndTheManualPageListTheWindowsCommandKeys) {
+    const std::map<char, std::string> window = CommandKeys();
+    ASSERT_EQ(window.size(), 2U);
+    std::set<char> letters;
+    for (const auto& [letter, command] : window) {
+        letters.insert(letter);
+    }
+
+    Open({{{1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}}}, {{{4, 1}, {4, 2}, {4, 3}, {4, 4}, {4, 5}}});
+    std::map<char, std::string> help;
+    static const QRegularExpression chord(QStringLiteral(R"(^Ctrl\+([A-Z]): (.*)$)"));
+    for (const QString& line : HowToPlayLines()) {
+        if (const auto match = chord.match(line); match.hasMatch()) {
+            help[match.captured(1).at(0).toLatin1()] = match.captured(2).toStdString();
+        }
+    }
+    ASSERT_EQ(help.size(), window.size()) << "How to play's key list";
+    for (const auto& [letter, command] : window) {
+        SCOPED_TRACE(std::string("Ctrl+") + letter);
+        EXPECT_NE(help[letter].find(command), std::string::npos)
+            << "How to play says: " << help[letter];
+    }
+
+    std::set<char> readme;
+    const QString keys = Section(Read(QUORVEL_README), QStringLiteral("\n## How to play\n"),
+                                 QStringLiteral("\n## "));
+    static const QRegularExpression row(QStringLiteral(R"(^\| Ctrl\+`([A-Z])` \|)"),
+                                        QRegularExpression::MultilineOption);
+    for (auto rows = row.globalMatch(keys); rows.hasNext();) {
+        readme.insert(rows.next().captured(1).at(0).toLatin1());
+    }
+    EXPECT_EQ(readme, letters) << "the README's table";
+
+    std::set<char> manual;
+    const QString page =
+        Section(Read(QUORVEL_MANUAL_PAGE), QStringLiteral(".SH KEYS\n"), QStringLiteral("\n.SH "));
+    static const QRegularExpression item(QStringLiteral(R"(^\.B Ctrl\+([A-Z])$)"),
+                                         QRegularExpression::MultilineOption);
+    for (auto items = item.globalMatch(page); items.hasNext();) {
+        manual.insert(items.next().captured(1).at(0).toLatin1());
+    }
+    EXPECT_EQ(manual, letters) << "the manual page";
 }
 
 } // namespace

@@ -49,7 +49,7 @@ TEST(MainWindowLayout, ControlsStandWhereTheWindowPutsThem) {
     EXPECT_EQ(form->DefaultButton(), form->btnOK);
     EXPECT_EQ(QFontInfo(form->CenterLabel->Handle()->font()).pixelSize(), 43);
     EXPECT_EQ(QFontInfo(form->Handle()->font()).pixelSize(), 12);
-    EXPECT_EQ(form->Handle()->size(), QSize(542 - 16, 506 - 39));
+    EXPECT_EQ(form->Handle()->size(), QSize(designedClientWidth, designedClientHeight));
 }
 
 TEST(MainWindowLayout, AWindowClosedBeforeItWasShownHasNoHandsToFree) {

@@ -3,8 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCoreApplication>
 #include <QFile>
+#include <QMenu>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -33,6 +35,7 @@
 #include <unistd.h>
 
 #include "ErrorBox.h"
+#include "OpenWatch.h"
 #include "ScratchConfig.h"
 #include "Table.h"
 #include "ui/Settings.h"
@@ -227,6 +230,8 @@ TEST(SettingsFile, EveryFileReadsAsASettingOrTheDefault) {
         {"a valid line, then a broken one", text(on + "a line of no setting\n"), false},
         {"a valid line, then a broken group", text(on + "[Faces\n"), false},
         {"a valid line, then a NUL", text(on + std::string("x=\0\n", 4)), false},
+        {"a valid line, then an empty key", text(on + "=x\n"), false},
+        {"a valid line, then a key of blanks", text(on + " \t= x\n"), false},
         {"binary garbage",
          [] {
              std::string bytes;
@@ -270,6 +275,8 @@ TEST(SettingsFile, AFifoIsNeitherReadNorWrittenOver) {
     const int writer = open(SettingsFile().c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC);
     ASSERT_GE(writer, 0);
     ASSERT_EQ(write(writer, on.data(), on.size()), static_cast<ssize_t>(on.size()));
+    OpenWatch watch(SettingsFile());
+    ASSERT_TRUE(watch.Watching());
     auto reading = std::async(std::launch::async, [] { return ReadSettings().ColourMarks; });
     if (reading.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
         close(writer); // the end of the FIFO lets the reader go
@@ -282,6 +289,7 @@ TEST(SettingsFile, AFifoIsNeitherReadNorWrittenOver) {
     left.resize(static_cast<std::size_t>(std::max<ssize_t>(0, read(writer, left.data(), 100))));
     EXPECT_EQ(left, on) << "the FIFO holds only what its writer put there";
     close(writer);
+    EXPECT_FALSE(watch.Opened()) << "the FIFO was opened";
 }
 
 // Changing a setting rewrites the line that counts, or adds one under [General], and keeps every
@@ -303,6 +311,10 @@ TEST(SettingsFile, ChangingASettingRewritesItsLineAndKeepsEveryOtherByte) {
          "ColourMarks=true\nName=\xff\xfe\n\n"},
         {"CR LF line ends", "[General]\r\nColourMarks=false\r\nOther=1\r\n", "ColourMarks", "true",
          "[General]\r\nColourMarks=true\r\nOther=1\r\n"},
+        {"CR LF line ends, a key added", "[General]\r\nOther=1\r\n", "ColourMarks", "true",
+         "[General]\r\nColourMarks=true\r\nOther=1\r\n"},
+        {"CR LF line ends, [General] added", "[Faces]\r\nSize=2\r\n", "Zoom", "150",
+         "[Faces]\r\nSize=2\r\n[General]\r\nZoom=150\r\n"},
         {"the last of two", "ColourMarks=false\n[General]\nColourMarks=false\n", "ColourMarks",
          "true", "ColourMarks=false\n[General]\nColourMarks=true\n"},
         {"no line for it yet", "[Faces]\nColourMarks=false\n\n[General]\nOther=1\n", "ColourMarks",
@@ -401,6 +413,7 @@ TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
         {"a dangling link", link([] { return fs::path("nowhere"); })},
         {"more than 1 MiB", [] { Write(SettingsFile(), OfSize((1 << 20) + 1)); }},
         {"a broken line", [] { Write(SettingsFile(), on + "a line of no setting\n"); }},
+        {"an empty key", [] { Write(SettingsFile(), on + "=x\n"); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -414,6 +427,58 @@ TEST(SettingsFile, NothingIsWrittenOverAFileTheGameWouldNotRead) {
         EXPECT_EQ(Describe(SettingsFolder()), folder);
         EXPECT_EQ(Describe(fs::weakly_canonical(SettingsFile())), target);
     }
+}
+
+// A device in the file's place, or behind a link, is never opened, neither at start nor by a
+// save: a device may act on being opened. The device is a node of the scratch folder's own, so
+// that the watch sees its opens alone.
+TEST(SettingsFile, ADeviceIsNeverOpened) {
+    for (const bool link : {false, true}) {
+        SCOPED_TRACE(link ? "a link to a device" : "a device");
+        const ScratchConfig config;
+        fs::create_directories(SettingsFolder());
+        const fs::path node = ScratchDevice();
+        if (node == "/dev/null") {
+            GTEST_SKIP() << "only the superuser may make a device node of its own to watch";
+        }
+        if (link) {
+            fs::create_symlink(node, SettingsFile());
+        } else {
+            fs::rename(node, SettingsFile());
+        }
+        const fs::path device = link ? node : SettingsFile();
+        OpenWatch watch(device);
+        ASSERT_TRUE(watch.Watching());
+        EXPECT_FALSE(ReadSettings().ColourMarks);
+        EXPECT_FALSE(SaveColourMarks(true));
+        EXPECT_FALSE(watch.Opened()) << "the device was opened";
+        EXPECT_EQ(fs::symlink_status(device).type(), fs::file_type::character);
+    }
+}
+
+// The folders made for the settings are the player's alone, as the XDG rules ask, whatever the
+// umask lets through; a folder that was there keeps its mode.
+TEST(SettingsFile, TheFoldersMadeForItArePrivate) {
+    const ScratchConfig scratch;
+    const std::string root = scratch.Path().toStdString();
+    const mode_t umaskBefore = umask(0);
+    {
+        const std::string folder = root + "/config";
+        const ScopedVariable config("XDG_CONFIG_HOME", folder.c_str());
+        EXPECT_TRUE(SaveColourMarks(true));
+        EXPECT_EQ(fs::status(folder).permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(folder + "/quorvel").permissions(), fs::perms::owner_all);
+        EXPECT_EQ(fs::status(folder + "/quorvel/Quorvel.conf").permissions(),
+                  fs::perms::owner_read | fs::perms::owner_write);
+    }
+    const fs::perms open = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                           fs::perms::others_read | fs::perms::others_exec;
+    fs::create_directory(root + "/quorvel");
+    fs::permissions(root + "/quorvel", open);
+    EXPECT_TRUE(SaveColourMarks(true));
+    umask(umaskBefore);
+    EXPECT_EQ(fs::status(root + "/quorvel").permissions(), open);
+    EXPECT_EQ(Contents(SettingsFile()), on);
 }
 
 // Whether file permissions bind this process. They do not bind the superuser, who runs the
@@ -537,6 +602,11 @@ TEST(SettingsFile, TheZoomAndTheFittingReadOnlyTheirOwnValues) {
         {"[General]\nZoom=150, 200\n", 100, false},
         {"[Table]\nZoom=150\nFitToWindow=true\n", 100, false},
         {"[General]\nZoom=0x96\n", 100, false},
+        {"[General]\nZoom=0150\n", 100, false},
+        {"[General]\nZoom=00150\n", 100, false},
+        {"[General]\nZoom=+150\n", 100, false},
+        {"[General]\nZoom=150%\n", 100, false},
+        {"[General]\nZoom=-100\n", 100, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -604,6 +674,12 @@ TEST_F(SettingsWindowTest, AChangeThatCannotBeSavedStillHoldsForThisRun) {
     const std::string before = State();
     QTest::keyClick(Window(), Qt::Key_F10, Qt::ShiftModifier);
     ASSERT_TRUE(form->PopupMenu()->IsOpen());
+    const QMenu* menu = form->PopupMenu()->Handle();
+    for (int down = 0; down < menu->actions().size() && menu->activeAction() != nullptr &&
+                       menu->activeAction()->text() != QLatin1String("Colour marks");
+         ++down) {
+        QTest::keyClick(Window(), Qt::Key_Down);
+    }
     QTest::keyClick(Window(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([this] { return !form->PopupMenu()->IsOpen(); }, 2000));
     EXPECT_TRUE(form->ColourMarks());

@@ -47,6 +47,36 @@ void RecordRenaming(QAccessibleEvent* event) {
     }
 }
 
+// While it lives, the name changes go to Renamed() in place of the screen-reader bridge.
+class RecordingRenames {
+public:
+    RecordingRenames() {
+        QAccessible::setActive(true);
+        bridge_ = QAccessible::installUpdateHandler(RecordRenaming);
+        Renamed().clear();
+    }
+    ~RecordingRenames() {
+        QAccessible::installUpdateHandler(bridge_);
+        QAccessible::setActive(false);
+    }
+    RecordingRenames(const RecordingRenames&) = delete;
+    RecordingRenames& operator=(const RecordingRenames&) = delete;
+
+    // Whether an event sent now reaches the record at all: Qt drops every event while no
+    // screen-reader bridge is active, and Qt 6.4's offscreen platform never has one, whatever
+    // setActive() says; there nothing that is sent, or not, can be seen.
+    bool Heard(QObject* object) {
+        QAccessibleEvent probe(object, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&probe);
+        const bool heard = !Renamed().empty();
+        Renamed().clear();
+        return heard;
+    }
+
+private:
+    QAccessible::UpdateHandler bridge_ = nullptr;
+};
+
 // A shown form with a clickable image beside one without a handler, a label and an OK button.
 class AccessibleFormTest : public ::testing::Test {
 protected:
@@ -109,18 +139,23 @@ TEST_F(AccessibleFormTest, TheWindowIsAFrameNamedByTheCaption) {
 // top of the narration's score, so there it goes untold; Qt 6.4 tells nothing. An unchanged
 // caption is not told.
 TEST_F(AccessibleFormTest, ANewCaptionIsToldOnlyWhereTheReaderNeedsIt) {
-    QAccessible::setActive(true);
-    const QAccessible::UpdateHandler bridge = QAccessible::installUpdateHandler(RecordRenaming);
-    Renamed().clear();
-    form->SetCaption("Scores - 1 ★");
-    form->SetCaption("Scores - 1 ★");
-    QAccessible::installUpdateHandler(bridge);
-    QAccessible::setActive(false);
+    std::vector<QObject*> renamed;
+    {
+        RecordingRenames recording;
+        if (!recording.Heard(label->Handle())) {
+            GTEST_SKIP() << "no accessibility event reaches a handler on this platform with Qt "
+                         << qVersion() << " (no screen-reader bridge is active), so whether a "
+                         << "new caption is told cannot be seen";
+        }
+        form->SetCaption("Scores - 1 ★");
+        form->SetCaption("Scores - 1 ★");
+        renamed = Renamed();
+    }
     std::vector<QObject*> told;
     if (QT_VERSION >= QT_VERSION_CHECK(6, 11, 0)) {
         told.push_back(form->Handle());
     }
-    EXPECT_EQ(Renamed(), told);
+    EXPECT_EQ(renamed, told);
 }
 
 TEST_F(AccessibleFormTest, AnImageWithAClickHandlerIsPressedLikeAClick) {

@@ -16,10 +16,12 @@
 #include <ostream>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "FreeComponent.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
 
 namespace {
 
@@ -281,6 +283,27 @@ TEST(Colors, TColorIsLowByteRed) {
     EXPECT_EQ(ToQColor(clBlue), QColor(0, 0, 255));
     EXPECT_EQ(ToQColor(0x00123456), QColor(0x56, 0x34, 0x12));
     EXPECT_EQ(ToQColor(clPurple), QColor(128, 0, 128));
+}
+
+// The fonts the canvases of a form share are each TFont's own, told apart by name and height
+// (the colour is the painter's), also once more have been resolved than are kept.
+TEST(TextPictures, ResolvedFontsAreEachFontsOwn) {
+    TTextPictures pictures;
+    std::vector<TFont> asked{{"Times New Roman", 52},
+                             {"Times New Roman", 30},
+                             {"ＭＳ Ｐゴシック", 52},
+                             {"Times New Roman", -12},
+                             {"Times New Roman", 52, clRed}};
+    for (int height = 10; height < 50; ++height) {
+        asked.push_back({"Times New Roman", height});
+    }
+    asked.push_back({"ＭＳ Ｐゴシック", 52});
+    for (const TFont& font : asked) {
+        SCOPED_TRACE(font.Name + " " + std::to_string(font.Height));
+        const QFont resolved = pictures.Resolved(font);
+        EXPECT_EQ(resolved, ToQFont(font));
+        EXPECT_EQ(resolved.families(), ToQFont(font).families());
+    }
 }
 
 } // namespace

@@ -4,20 +4,27 @@
 #include <gtest/gtest.h>
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QImage>
 #include <QLabel>
+#include <QPalette>
 #include <QPushButton>
 #include <QTest>
+#include <QTextLayout>
 #include <QWindow>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "FreeComponent.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
+#include "vcl/Graphics.h"
 #include "vcl/StdCtrls.h"
 
 namespace {
@@ -144,6 +151,46 @@ TEST(Label, ShrinksALineTooWideForItsBoxOnlyWhenAskedTo) {
     }
 }
 
+// A label draws a text the same whatever it showed before: what it found out about one text, as
+// whether its lines need steps of their own, is not taken for the next. A place-of-interest sign
+// (U+2318), which the label's font lacks, comes from a fallback font with a taller line: its text
+// needs them, in the label's own font; a text of letters alone does not.
+TEST(Label, DrawsATextTheSameWhateverItShowedBefore) {
+    const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+    const TFont font{"Liberation Serif", -24, clBlack};
+    const QString tall = QStringLiteral("Plain \u2318 words");
+    {
+        QTextLayout layout(tall, ToQFont(font));
+        layout.beginLayout();
+        const QTextLine line = layout.createLine();
+        layout.endLayout();
+        const QFontMetricsF metrics(ToQFont(font));
+        if (line.ascent() <= metrics.ascent() && line.descent() <= metrics.descent()) {
+            GTEST_SKIP() << "no fallback font here draws U+2318 with a taller line than "
+                         << font.Name << "'s, so both texts are drawn alike";
+        }
+    }
+    const auto drawn = [&form, &font](const std::vector<QString>& captions) {
+        auto* label = new TLabel(form.get());
+        label->SetAutoSize(false);
+        label->SetBounds(0, 0, 240, 60);
+        label->SetFont(font);
+        QImage picture;
+        for (const QString& caption : captions) {
+            label->SetCaption(caption.toStdString());
+            picture = label->Handle()->grab().toImage();
+        }
+        label->Free();
+        return picture;
+    };
+    const QString plain = QStringLiteral("Plain words");
+    for (const auto& [before, text] : {std::pair{plain, tall}, std::pair{tall, plain}}) {
+        SCOPED_TRACE((text == tall ? "the sign's text after letters alone"
+                                   : "letters alone after the sign's text"));
+        EXPECT_TRUE(drawn({before, text}) == drawn({text})) << "drawn otherwise than on its own";
+    }
+}
+
 TEST(BitBtn, KindOkReadsOkHasAGlyphAndIsTheDefaultButton) {
     const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
     auto* button = new TBitBtn(form.get());
@@ -155,6 +202,76 @@ TEST(BitBtn, KindOkReadsOkHasAGlyphAndIsTheDefaultButton) {
     const QImage disabled = widget.icon().pixmap(16, QIcon::Disabled).toImage();
     EXPECT_NE(normal, disabled) << "a disabled OK button shows a grey glyph";
     EXPECT_EQ(form->DefaultButton(), button);
+}
+
+// A control's widget stands where the control does from the moment it is made, at every zoom:
+// it is never sized to its contents on the way, which would lay its text out for nothing.
+TEST(Control, StandsAtItsOwnBoundsFromItsCreation) {
+    const struct {
+        const char* kind;
+        std::function<TControl*(TForm*)> make;
+    } kinds[] = {
+        {"label", [](TForm* form) { return new TLabel(form); }},
+        {"button", [](TForm* form) { return new TBitBtn(form); }},
+        {"image", [](TForm* form) { return new TImage(form); }},
+    };
+    for (const double zoom : {1.0, 1.5}) {
+        for (const auto& kind : kinds) {
+            SCOPED_TRACE(std::string(kind.kind) + " at zoom " + std::to_string(zoom));
+            const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+            form->SetBounds(0, 0, 300, 200);
+            form->SetZoom(zoom);
+            const TControl* control = kind.make(form.get());
+            EXPECT_EQ(control->Handle()->geometry(),
+                      form->ZoomedRect(control->Left(), control->Top(), control->Width(),
+                                       control->Height()));
+        }
+    }
+}
+
+// OK's glyph follows the zoom and the button's palette, and is not made again where neither
+// changed (the form's first layout applies the zoom the glyph was made at).
+TEST(BitBtn, GlyphIsMadeAgainOnlyForANewZoomOrPalette) {
+    const auto picture = [](const QIcon& icon, QIcon::Mode mode) {
+        return icon.pixmap(QSize(16, 16), 2.0, mode).toImage();
+    };
+    const struct {
+        const char* change;
+        std::function<void(TForm&, QPushButton&)> apply;
+        bool madeAgain;
+        QSize shown; // the glyph's size on the button: 16 pixels times the zoom
+        // Drawn at another size, or against a dark face, where the disabled tick takes a shade
+        // between the face and its text.
+        bool disabledTickDiffers;
+    } cases[] = {
+        {"first shown", [](TForm& form, QPushButton&) { form.Show(); }, false, {16, 16}, false},
+        {"zoomed", [](TForm& form, QPushButton&) { form.SetZoom(1.5); }, true, {24, 24}, true},
+        {"a dark face",
+         [](TForm&, QPushButton& button) {
+             QPalette palette = button.palette();
+             palette.setColor(QPalette::Button, Qt::black);
+             button.setPalette(palette);
+         },
+         true,
+         {16, 16},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.change);
+        const std::unique_ptr<TForm, FreeComponent> form(new TForm(Application));
+        form->SetBounds(0, 0, 300, 200);
+        auto* button = new TBitBtn(form.get());
+        button->SetBounds(10, 10, 120, 33);
+        button->SetKind(bkOK);
+        auto& widget = *static_cast<QPushButton*>(button->Handle());
+        const QIcon before = widget.icon();
+        c.apply(*form, widget);
+        const QIcon after = widget.icon();
+        EXPECT_EQ(after.cacheKey() != before.cacheKey(), c.madeAgain);
+        EXPECT_EQ(widget.iconSize(), c.shown);
+        EXPECT_EQ(picture(after, QIcon::Disabled) != picture(before, QIcon::Disabled),
+                  c.disabledTickDiffers);
+    }
 }
 
 } // namespace

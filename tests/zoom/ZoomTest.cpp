@@ -56,7 +56,7 @@ private:
 };
 
 // The designed client area, which the zoom scales.
-constexpr QSize designed(526, 467);
+constexpr QSize designed(designedClientWidth, designedClientHeight);
 
 class ZoomTest : public TableTest {
 protected:
@@ -329,7 +329,7 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(Player().Card[4]->Selected) << "a click lands on the fitted card";
     form->Handle()->showNormal();
     form->Handle()->resize(700, 900);
-    EXPECT_NEAR(fitted("tall and narrow"), 700.0 / 526, 1e-9);
+    EXPECT_NEAR(fitted("tall and narrow"), 700.0 / designed.width(), 1e-9);
     form->Handle()->resize(300, 250);
     EXPECT_LT(fitted("small"), 0.6);
 
@@ -340,9 +340,9 @@ TEST_F(ZoomTest, FitTableToWindowFollowsTheWindowContinuously) {
     EXPECT_TRUE(SettingsText().contains(QLatin1String("FitToWindow=false")));
     EXPECT_EQ(Percent(), 100);
     const QSize maximised = form->Handle()->size();
-    EXPECT_EQ(
-        RivalImage(0)->Handle()->geometry(),
-        QRect((maximised.width() - 526) / 2 + 72, (maximised.height() - 467) / 2 + 56, 73, 105))
+    EXPECT_EQ(RivalImage(0)->Handle()->geometry(),
+              QRect((maximised.width() - designed.width()) / 2 + 72,
+                    (maximised.height() - designed.height()) / 2 + 56, 73, 105))
         << "the table centred in the larger window";
     EXPECT_GT(form->Handle()->width(), 2000) << "still maximised";
 
@@ -369,7 +369,7 @@ TEST_F(ZoomTest, AZoomStepEndsFittingAndShowsTheTableWhole) {
         {"Ctrl+minus, a tall window", {700, 900}, Qt::Key_Minus, 125},
         {"Ctrl+plus, a tall window", {700, 900}, Qt::Key_Plus, 150},
         {"Ctrl+plus, a small window", {300, 250}, Qt::Key_Plus, 100},
-        {"Ctrl+0 at the actual size", {526, 467}, Qt::Key_0, 100},
+        {"Ctrl+0 at the actual size", designed, Qt::Key_0, 100},
         {"Ctrl+0, a large window", {1200, 1000}, Qt::Key_0, 100},
         {"fitting off, a tall window", {700, 900}, Qt::Key_unknown, 100},
         {"fitting off, maximised", {}, Qt::Key_unknown, 100},
@@ -511,7 +511,8 @@ double LargestFitting(const QWidget& window) {
 // frame it got, wholly on the screen (above the actual size, up to 200 %, the table keeps its
 // zoom and the window scrolls), and no zoom key ever takes its frame beyond; Ctrl+0 gives the
 // actual size or, where that does not fit, the largest zoom that does. A window placed
-// partly off its screen opens moved just enough to be on it, its zoom as it was.
+// partly off its screen opens moved just enough to be on it, its zoom as it was. A zoom asked for
+// before the window was moved to its screen is held to that screen once the window is up.
 TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen) {
     const struct {
         const char* name;
@@ -520,6 +521,7 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
         double zoom;
         double opens;     // 0: the zoom asked for, or the largest that fits where it does not
         double tolerance; // on a scaled screen, a percent may go to the pixels' rounding
+        bool zoomedFirst = false; // zoomed at its designed place on the large screen, then moved
     } cases[] = {
         {"at its place, 250 %: 200 %, the window scrolling", "Laptop", {233, 154}, 2.5, 2.0, 0},
         {"at its place, 100 %", "Laptop", {233, 154}, 1.0, 0, 0},
@@ -527,6 +529,8 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
         {"a screen too small for 100 %", "Small", {233, 154}, 1.0, 0, 0},
         {"a screen too small for 100 %, asked for 150 %", "Small", {0, 0}, 1.5, 1.5, 0},
         {"a screen scaled by 1.5", "Scaled", {233, 154}, 1.0, 0, 0.011},
+        {"300 %, then moved to a laptop: 200 %, scrolling", "Laptop", {0, 0}, 3.0, 2.0, 0, true},
+        {"100 %, then moved to a screen too small for it", "Small", {0, 0}, 1.0, 0, 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -534,8 +538,14 @@ TEST_F(ZoomTest, TheWindowOpensAtTheLargestZoomThatFitsAndNeverOutgrowsItsScreen
         const QRect area = screen->availableGeometry();
         form.reset(new TForm2(Application));
         QueueDeal(random, player, rival);
+        if (c.zoomedFirst) {
+            form->SetZoom(c.zoom);
+            ASSERT_DOUBLE_EQ(form->Zoom(), c.zoom) << "the large screen allows it";
+        }
         form->Handle()->move(area.topLeft() + c.at);
-        form->SetZoom(c.zoom);
+        if (!c.zoomedFirst) {
+            form->SetZoom(c.zoom);
+        }
         form->Show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(Window()));
         QApplication::processEvents();
