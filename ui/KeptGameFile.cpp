@@ -106,8 +106,11 @@ bool WriteKeptGame(const TKeptGame& game) {
     }
     TIniFile file(path);
     file.Clear();
-    for (const auto& [key, value] : KeptGameFields(game)) {
-        if (!file.WriteString(general, key, value)) {
+    // Each new entry goes just below the group's header: the last written ends up first, so the
+    // fields go in from the last, and the file reads in their order, its format first.
+    const auto fields = KeptGameFields(game);
+    for (auto field = fields.rbegin(); field != fields.rend(); ++field) {
+        if (!file.WriteString(general, field->first, field->second)) {
             return false;
         }
     }

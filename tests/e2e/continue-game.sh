@@ -34,7 +34,8 @@ closed_table=$seen
 closed_title=$(title)
 close_game
 [ -f "$kept" ] || fail "no kept game after Alt+F4 mid-game"
-[ "$(head -n 1 "$kept")" = "Format=1" ] || fail "the kept file opens with $(head -n 1 "$kept")"
+[ "$(head -n 2 "$kept" | tr '\n' ' ')" = "[General] Format=1 " ] ||
+  fail "the kept file opens with $(head -n 2 "$kept")"
 [ "$(stat -c %a "$(dirname "$kept")")" = 700 ] || fail "the folder is $(stat -c %a "$(dirname "$kept")")"
 [ "$(stat -c %a "$kept")" = 600 ] || fail "the file is $(stat -c %a "$kept")"
 note "closed with a round judged: kept in a private folder ($closed_title)"
