@@ -28,6 +28,7 @@
 #include "Table.h"
 #include "model/Card.h"
 #include "model/Random.h"
+#include "table/Record.h"
 #include "ui/KeptGameFile.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
@@ -254,6 +255,76 @@ TEST_F(ContinuedGameTest, AGameIsKeptOnceHoweverTheProgramEnds) {
     quit();
     ASSERT_TRUE(GameInFile(FileBytes()).has_value());
     EXPECT_EQ(*GameInFile(FileBytes()), *form->KeptTable());
+}
+
+// A game kept as the window closes is not left unfinished: it counts once, when it ends after
+// the next start, with the rounds of both runs (drawn ones too) as the unbroken game counts
+// them. Without the setting, the same close leaves it.
+TEST_F(ContinuedGameTest, AKeptGameCountsOnceWhenItEnds) {
+    struct TCounted {
+        TGameEnd end;
+        TGameRounds rounds;
+    };
+    std::vector<TCounted> counted;
+    const auto count = [&counted](TForm2& form) {
+        form.OnGameCounted = [&counted](TGameEnd end, const TGameRounds& rounds) {
+            counted.push_back({end, rounds});
+        };
+    };
+    constexpr int before = 6; // two rounds judged and cleared
+    bool drawBefore = false;
+    for (std::uint32_t seed = 21; seed < 81; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        counted.clear();
+        bool overBefore = false;
+        {
+            const Form unbroken = Start(false, seed);
+            count(*unbroken);
+            for (int step = 0; step < before; ++step) {
+                Step(*unbroken);
+            }
+            overBefore = unbroken->GameOver();
+            const int scored =
+                TableInspector::Player(*unbroken).Points + TableInspector::Rival(*unbroken).Points;
+            drawBefore = drawBefore || (!overBefore && scored < 2);
+            while (!unbroken->GameOver()) {
+                Step(*unbroken);
+            }
+        }
+        if (overBefore) {
+            continue; // nothing left to keep
+        }
+        ASSERT_EQ(counted.size(), 1U);
+        const TCounted expected = counted[0];
+        for (const bool continueGame : {false, true}) {
+            SCOPED_TRACE(continueGame ? "kept" : "not kept");
+            counted.clear();
+            Form first = Start(continueGame, seed);
+            count(*first);
+            for (int step = 0; step < before; ++step) {
+                Step(*first);
+            }
+            first->Close();
+            first.reset(); // the program's end
+            if (!continueGame) {
+                ASSERT_EQ(counted.size(), 1U);
+                EXPECT_EQ(counted[0].end, TGameEnd::Abandoned);
+                continue;
+            }
+            EXPECT_TRUE(counted.empty()) << "a kept game was counted as it closed";
+            const Form next = Start(true, seed + 1000);
+            count(*next);
+            while (!next->GameOver()) {
+                Step(*next);
+            }
+            ASSERT_EQ(counted.size(), 1U);
+            EXPECT_EQ(counted[0].end, expected.end);
+            EXPECT_EQ(counted[0].rounds.Won, expected.rounds.Won);
+            EXPECT_EQ(counted[0].rounds.Lost, expected.rounds.Lost);
+            EXPECT_EQ(counted[0].rounds.Drawn, expected.rounds.Drawn);
+        }
+    }
+    EXPECT_TRUE(drawBefore) << "no seed drew a round before the close: take others";
 }
 
 // A game that has ended is not kept, and the game kept before it goes: the next start deals.
