@@ -40,7 +40,7 @@ struct TKeptGame {
     TKeptHand Player;
     TKeptHand Rival;
     int DrawnRounds = 0; // of this game; the sides' Points count the others
-    std::string Random; // the random source's state, as RandomState() gives it
+    std::string Random;  // the random source's state, as RandomState() gives it
 
     bool operator==(const TKeptGame&) const = default;
 };
