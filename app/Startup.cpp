@@ -4,6 +4,7 @@
 #include "app/Startup.h"
 
 #include "AppId.h"
+#include "ui/KeptGameFile.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
 #include "vcl/Forms.h"
@@ -36,6 +37,8 @@ int RunQuorvel(const TStartOptions& options, const std::function<void(TForm2&)>&
         Form2->SetZoom(settings.Zoom / 100.0);
         Form2->SetFitToWindow(settings.FitToWindow);
         Form2->SetScoreInWindow(settings.ScoreInWindow);
+        // The kept game, read only with the setting on, is the first frame's table too.
+        StartKeptGame(*Form2, settings.ContinueGame);
         done("settings");
         Application->SetIcon("MAINICON");
         if (onCreated) {

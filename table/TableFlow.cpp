@@ -14,6 +14,8 @@
 #include "table/TableTexts.h"
 #include "ui/Unit2.h"
 
+#include <utility>
+
 namespace {
 
 int SelectedSum(const TPlayer& hand) {
@@ -42,6 +44,10 @@ void Play(TPlayer& hand, TCard& card) {
 void TForm2::FormShow(TObject* /*Sender*/) {
     Player = new TPlayer;
     Rival = new TPlayer;
+    if (continued_) {
+        DealKeptGame(*std::exchange(continued_, std::nullopt));
+        return;
+    }
     const auto playerImages = PlayerImages();
     const auto rivalImages = RivalImages();
     for (int slot = 0; slot < HandSize; ++slot) {
@@ -55,7 +61,11 @@ void TForm2::FormShow(TObject* /*Sender*/) {
 }
 
 void TForm2::FormDestroy(TObject* /*Sender*/) {
-    LeaveGame(); // the window closed, or the program quit, mid-game
+    // The window closed, or the program quit, mid-game: a game kept for the next start is not
+    // left, and counts when it ends.
+    if (!ContinueGame() || !KeptTable()) {
+        LeaveGame();
+    }
     delete Player;
     Player = nullptr;
     delete Rival;

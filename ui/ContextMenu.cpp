@@ -44,6 +44,12 @@ std::string ScoreInWindowCaption() {
     return TranslateInstalled("ContextMenu", "Score in the window");
 }
 
+std::string ContinueGameCaption() {
+    //: The menu's check item that keeps a game the player closes before its end, so that the
+    //: next start goes on with it; How to play quotes it.
+    return TranslateInstalled("ContextMenu", "Continue the game on the next start");
+}
+
 namespace {
 
 // The zoom's items, each with its keys: Ctrl and the plus, minus or zero key, of the keyboard's
@@ -114,6 +120,14 @@ TPopupMenu* NewContextMenu(TForm2& form) {
         SaveScoreInWindow(scoreLine->Checked());
     };
 
+    // Kept at the window's close (ui/KeptGameFile.cpp), so choosing it changes nothing now.
+    TMenuItem* continueGame = menu->Add(ContinueGameCaption());
+    continueGame->SetAutoCheck(true);
+    continueGame->OnClick = [&form, continueGame](TObject* /*Sender*/) {
+        form.SetContinueGame(continueGame->Checked());
+        SaveContinueGame(continueGame->Checked());
+    };
+
     const ZoomItems zoom = AddZoomItems(*menu->Add(ZoomCaption()), form);
 
     // As the window's close box: the program ends once the window is closed.
@@ -124,9 +138,10 @@ TPopupMenu* NewContextMenu(TForm2& form) {
 
     // The check marks follow the settings however they were last changed; Zoom in is greyed at
     // the top step.
-    menu->OnPopup = [&form, colourMarks, scoreLine, zoom](TObject* /*Sender*/) {
+    menu->OnPopup = [&form, colourMarks, scoreLine, continueGame, zoom](TObject* /*Sender*/) {
         colourMarks->SetChecked(form.ColourMarks());
         scoreLine->SetChecked(form.ScoreInWindow());
+        continueGame->SetChecked(form.ContinueGame());
         zoom.fit->SetChecked(form.FitToWindow());
         zoom.in->SetEnabled(CanZoomIn(form));
     };

@@ -178,7 +178,15 @@ std::vector<TDialogSection> HowToPlayText() {
                      "\"%1\", in the same menu, shows the score of the title bar inside "
                      "the window as well, as a line under %2 that grows with the table. "
                      "It is kept for the next time too."),
-                 {ScoreInWindowCaption(), ok})}},
+                 {ScoreInWindowCaption(), ok}),
+          //: %1 is the menu's check item that keeps a game left unfinished for the next start
+          //: ("Continue the game on the next start").
+          Format(TranslateInstalled(
+                     "HowToPlay",
+                     "With \"%1\" on, in the same menu, a game you close before its end "
+                     "comes back as you left it when the game next starts, and goes on from "
+                     "there. It is off unless you turn it on."),
+                 {ContinueGameCaption()})}},
     };
 }
 

@@ -20,6 +20,7 @@ constexpr std::string_view colourMarksKey = "ColourMarks";
 constexpr std::string_view zoomKey = "Zoom";
 constexpr std::string_view fitToWindowKey = "FitToWindow";
 constexpr std::string_view scoreInWindowKey = "ScoreInWindow";
+constexpr std::string_view continueGameKey = "ContinueGame";
 
 // Only a zoom step counts, as the game writes it; anything else is the designed size.
 int ZoomPercent(const TIniFile& file, int fallback) {
@@ -49,6 +50,7 @@ TSettings ReadSettings() {
     settings.Zoom = ZoomPercent(file, settings.Zoom);
     settings.FitToWindow = file.ReadBool(general, fitToWindowKey, settings.FitToWindow);
     settings.ScoreInWindow = file.ReadBool(general, scoreInWindowKey, settings.ScoreInWindow);
+    settings.ContinueGame = file.ReadBool(general, continueGameKey, settings.ContinueGame);
     return settings;
 }
 
@@ -75,4 +77,8 @@ bool SaveFitToWindow(bool on) {
 
 bool SaveScoreInWindow(bool on) {
     return SaveBool(scoreInWindowKey, on);
+}
+
+bool SaveContinueGame(bool on) {
+    return SaveBool(continueGameKey, on);
 }

@@ -14,6 +14,7 @@
 //   Zoom=150           (a zoom step, in percent: one of zoomSteps in ui/Zoom.h)
 //   FitToWindow=true   (or false)
 //   ScoreInWindow=true (or false)
+//   ContinueGame=true  (or false: whether a game left in progress is kept for the next start)
 // The file is the player's own: it is read at start, and a change rewrites the line of its key
 // and keeps every other byte. The file is left alone, and the defaults hold, when it is missing,
 // unreadable or broken (a line that is neither blank, a comment, a [group] nor key=value with a
@@ -25,6 +26,7 @@ struct TSettings {
     int Zoom = 100;
     bool FitToWindow = false;
     bool ScoreInWindow = false;
+    bool ContinueGame = false;
 };
 
 // Where the settings are kept, byte for byte as the environment names the folders.
@@ -52,3 +54,6 @@ bool SaveFitToWindow(bool on);
 
 // The same for the score shown inside the window.
 bool SaveScoreInWindow(bool on);
+
+// The same for keeping a game left in progress for the next start.
+bool SaveContinueGame(bool on);

@@ -5,8 +5,10 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "model/Slots.h"
+#include "table/KeptGame.h"
 #include "vcl/Buttons.h"
 #include "vcl/ExtCtrls.h"
 #include "vcl/Forms.h"
@@ -81,6 +83,19 @@ public:
     void SetScoreInWindow(bool on);
     bool ScoreInWindow() const { return ScoreLine != nullptr; }
 
+    // Whether a game left in progress is kept for the next start when the window closes; off
+    // unless the player asks for it.
+    bool ContinueGame() const { return continueGame_; }
+    void SetContinueGame(bool on) { continueGame_ = on; }
+    // The table as it is kept for the next start, the random source's state with it; none
+    // unless a game is in progress (dealt, and not over).
+    std::optional<TKeptGame> KeptTable() const;
+    // Whether the centre announces the end of a game, which OK follows with a new deal.
+    bool GameOver() const { return Phase == phGameSet; }
+    // Has the window, when it is first shown, put this game on the table instead of dealing a
+    // new one, and play go on from it.
+    void ContinueFrom(const TKeptGame& game) { continued_ = game; }
+
     // Deals a new game at once, whatever the phase (cards lifted, a round's result or the game's
     // end showing); the games won stay in the caption. The game left counts as abandoned once a
     // round of it was judged. Nothing before the table is first dealt.
@@ -110,11 +125,15 @@ private:
     void ResolveRound();
     void ClearPlayedCards();
     void DealNewGame();
+    // The first deal when a kept game goes on: its table, as it was kept.
+    void DealKeptGame(const TKeptGame& game);
     void CountGame(TGameEnd end);
 
     TPlayer* Player = nullptr; // owned
     TPlayer* Rival = nullptr;  // owned
     int Phase = phIdle;
+    bool continueGame_ = false;
+    std::optional<TKeptGame> continued_;
     int DrawnRounds = 0;      // of the game in progress; the sides' Points count the others
     bool GameCounted = false; // the game in progress is in the record already
     int Deals = 0;            // new games dealt after the first, which the narration tells

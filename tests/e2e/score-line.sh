@@ -65,12 +65,12 @@ line_changed() {
 poll 10 "the line to follow the title" line_changed
 note "ScoreInWindow=true: the line shown and following the title ($(title))"
 
-# The menu opens on its first item; Up wraps round to the last, Quit, then goes to Zoom and to
-# the item.
+# The menu opens on its first item; Up wraps round to the last, Quit, then goes to Zoom, past
+# Continue the game on the next start, and to the item.
 xdotool key Menu
 poll 10 "the menu to open" menu_open
 sleep 0.3 # the menu takes the keyboard just after it is mapped; no window state tells when
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 poll 10 "the menu to close" eval '! menu_open'
 poll 10 "the band plain once the item is chosen" band_is plain
 [ "$(saved)" = "ScoreInWindow=false" ] || fail "saved: $(saved)"

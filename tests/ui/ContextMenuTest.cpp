@@ -9,10 +9,12 @@
 #include <QFile>
 #include <QImage>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <iterator>
 #include <string>
 
@@ -65,6 +67,13 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
     }
     void ToggleColourMarksByKeys() { ChooseByKeys(QStringLiteral("Colour marks")); }
+    // Where the open menu stands for a point: there, or moved left and up just enough to keep
+    // it on the screen.
+    QPoint OnScreen(QPoint at) const {
+        const QRect screen = Menu()->screen()->availableGeometry();
+        return {std::min(at.x(), screen.right() + 1 - Menu()->width()),
+                std::min(at.y(), screen.bottom() + 1 - Menu()->height())};
+    }
     QString SettingsText() const {
         QFile file(QString::fromStdString(SettingsFilePath()));
         return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
@@ -91,7 +100,7 @@ TEST_F(ContextMenuTest, ARightClickAnywhereOpensTheMenuAndTouchesNothing) {
         const std::string before = State();
         RightClickAt(place.at);
         ASSERT_TRUE(MenuIsOpen());
-        EXPECT_EQ(Menu()->pos(), form->ClientArea()->mapToGlobal(place.at));
+        EXPECT_EQ(Menu()->pos(), OnScreen(form->ClientArea()->mapToGlobal(place.at)));
         EXPECT_EQ(State(), before);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(Menu()->isVisible());
@@ -124,7 +133,7 @@ TEST_F(ContextMenuTest, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
             ASSERT_TRUE(MenuIsOpen());
             EXPECT_EQ(Menu()->activeAction(), Menu()->actions().front());
             const QWidget* at = onButton ? form->btnOK->Handle() : form->ClientArea();
-            EXPECT_EQ(Menu()->pos(), at->mapToGlobal(at->rect().center()));
+            EXPECT_EQ(Menu()->pos(), OnScreen(at->mapToGlobal(at->rect().center())));
             Press(Qt::Key_Escape);
             EXPECT_FALSE(Menu()->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -219,8 +228,9 @@ TEST_F(ContextMenuTest, ColourMarksTurnsTheMarksOnAndOffAndKeepsTheChoice) {
 
 // The menu is the toolkit's own, as a screen reader reads it: a popup menu that opens with the
 // game's commands, New game and Statistics, then the check item "Colour marks", checked while the
-// marks are on, How to play and About, the check item "Score in the window", the Zoom submenu,
-// and last Quit, with separators between the three groups.
+// marks are on, How to play and About, the check items "Score in the window" and "Continue the
+// game on the next start", the Zoom submenu, and last Quit, with separators between the three
+// groups.
 TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
     form->SetColourMarks(true);
     Press(Qt::Key_Menu);
@@ -240,6 +250,7 @@ TEST_F(ContextMenuTest, AScreenReaderReadsTheMenuAndItsCheckItem) {
         {"How to play", false, false},
         {"About Quorvel", false, false},
         {"Score in the window", true, false},
+        {"Continue the game on the next start", true, false},
         {"Zoom", false, false},
         {nullptr, false, false},
         {"Quit", false, false},
@@ -313,6 +324,43 @@ TEST_F(ContextMenuTest, ScoreInTheWindowShowsTheLineAndKeepsTheChoice) {
     EXPECT_EQ(form->Handle()->size(), size);
     EXPECT_EQ(form->ClientArea()->minimumSize(), clientMinimum);
     EXPECT_EQ(form->Handle()->grab().toImage(), window);
+}
+
+// "Continue the game on the next start" is a check item, off at first: chosen by the keys it
+// turns the keeping on and saves the choice, leaving the table as it is; chosen again by the
+// mouse, it turns it off and saves that.
+TEST_F(ContextMenuTest, ContinueTheGameTurnsTheKeepingOnAndOffAndSavesIt) {
+    const QString caption = QStringLiteral("Continue the game on the next start");
+    Type('c');
+    const std::string before = State();
+    ASSERT_FALSE(form->ContinueGame());
+
+    Press(Qt::Key_Menu);
+    ASSERT_TRUE(MenuIsOpen());
+    while (Menu()->activeAction() != nullptr && Menu()->activeAction()->text() != caption) {
+        Press(Qt::Key_Down);
+    }
+    ASSERT_NE(Menu()->activeAction(), nullptr);
+    EXPECT_TRUE(Menu()->activeAction()->isCheckable());
+    EXPECT_FALSE(Menu()->activeAction()->isChecked());
+    Press(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_TRUE(form->ContinueGame());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ContinueGame=true")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
+
+    RightClickAt({10, 10});
+    ASSERT_TRUE(MenuIsOpen());
+    QAction* item = Menu()->actions().at(7);
+    EXPECT_EQ(item->text(), caption);
+    EXPECT_TRUE(item->isChecked());
+    QTest::mouseClick(Menu(), Qt::LeftButton, {}, Menu()->actionGeometry(item).center());
+    ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
+    EXPECT_FALSE(form->ContinueGame());
+    EXPECT_TRUE(SettingsText().contains(QLatin1String("ContinueGame=false")))
+        << SettingsText().toStdString();
+    EXPECT_EQ(State(), before);
 }
 
 // The menu's other two items open How to play and About, dialogs of their own that leave the
