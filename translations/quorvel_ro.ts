@@ -234,6 +234,11 @@ Raportează erorile la %1
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
         <translation type="unfinished">Ieșire</translation>
     </message>
+    <message>
+        <source>Continue the game on the next start</source>
+        <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -402,6 +407,11 @@ Raportează erorile la %1
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
         <translation type="unfinished">Ctrl+Q: %1, ca butonul de închidere al ferestrei</translation>
     </message>
+    <message>
+        <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
+        <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Narration</name>
@@ -537,7 +547,7 @@ Raportează erorile la %1
     <message>
         <source>%1%</source>
         <extracomment>The win rate in whole percent: %1 is the number, e.g. &quot;67%&quot;.</extracomment>
-        <translation type="unfinished">%1 %</translation>
+        <translation type="unfinished">%1&#xa0;%</translation>
     </message>
     <message>
         <source>–</source>

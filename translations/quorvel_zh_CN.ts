@@ -231,6 +231,11 @@ Report bugs at %1
         <extracomment>The menu item that closes the window and ends the program; How to play quotes it.</extracomment>
         <translation type="unfinished">退出</translation>
     </message>
+    <message>
+        <source>Continue the game on the next start</source>
+        <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Dialogs</name>
@@ -398,6 +403,11 @@ Report bugs at %1
         <source>Ctrl+Q: %1, as the window&apos;s close box does</source>
         <extracomment>A line of the key list: Ctrl with the letter Q, the same on every keyboard; %1 is the menu&apos;s item &quot;Quit&quot;.</extracomment>
         <translation type="unfinished">Ctrl+Q：%1，与窗口的关闭按钮相同</translation>
+    </message>
+    <message>
+        <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
+        <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
