@@ -68,10 +68,11 @@ Qt::KeyboardModifiers Shift(char key) {
 }
 
 // Tells whether the open popup menu closed between the first and the second press of a
-// double-click, and whether the first chose New game.
+// double-click, whether the first chose New game, and whether a press reached the control aimed at.
 class MenuCloseWatch : public QObject {
 public:
-    MenuCloseWatch() : menu_(QApplication::activePopupWidget()) {
+    explicit MenuCloseWatch(const QWidget* target)
+        : menu_(QApplication::activePopupWidget()), target_(target) {
         QApplication::instance()->installEventFilter(this);
         // The menu and its open submenu each tell of their own items.
         for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -91,12 +92,17 @@ public:
     bool ClosedBeforeSecondPress() const { return closedAfterPresses_ == 1; }
     // Whether the first press chose New game.
     bool ChoseNewGame() const { return newGame_; }
+    // Whether a press reached the window's control under the pointer as a press of its own: the
+    // second of a double-click whose first closed a menu with its submenu open comes so.
+    bool PressReachedTarget() const { return targetPresses_ > 0; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         // A press is seen by every object it passes; its window sees it first, once.
         if (event->type() == QEvent::MouseButtonPress && watched->isWindowType()) {
             ++presses_;
+        } else if (event->type() == QEvent::MouseButtonPress && watched == target_) {
+            ++targetPresses_;
         } else if (event->type() == QEvent::Hide && watched == menu_ && closedAfterPresses_ < 0) {
             closedAfterPresses_ = presses_;
         }
@@ -105,7 +111,9 @@ protected:
 
 private:
     const QWidget* menu_;
+    const QWidget* target_;
     int presses_ = 0;
+    int targetPresses_ = 0;
     int closedAfterPresses_ = -1;
     bool newGame_ = false;
 };
@@ -218,30 +226,43 @@ public:
         return {};
     }
 
+    // A card that a press reached as its own is clicked by the release that follows.
+    static std::vector<Handler> CardPassedOn(const MenuCloseWatch& watch,
+                                             const std::vector<Handler>& runs) {
+        return watch.PressReachedTarget() && runs == std::vector{Handler::Card}
+                   ? runs
+                   : std::vector<Handler>{};
+    }
+
     // While the context menu is open every key is the menu's, and a press outside it closes it
     // and goes no further; so nothing runs but, for a double-click on the enabled OK button,
-    // its second press, which comes after the first closed the menu.
+    // its second press, which comes after the first closed the menu, and a card that a press
+    // reached as its own once the menus closed.
     std::vector<Handler> PerformOnMenu(const Action& action) {
         const QPoint at = PointIn(form_, action.target, action.x, action.y);
         switch (action.kind) {
         case Action::Click:
-        case Action::RightClick:
+        case Action::RightClick: {
+            const std::vector<Handler> runs = ClickRuns(form_, at, at);
+            const MenuCloseWatch watch(form_.ClientArea()->childAt(at));
             QTest::mouseClick(
                 window_, action.kind == Action::Click ? Qt::LeftButton : Qt::RightButton, {}, at);
-            return {};
+            return action.kind == Action::Click ? CardPassedOn(watch, runs)
+                                                : std::vector<Handler>{};
+        }
         case Action::DoubleClick: {
             // Whether the menu closes on the first click, inside it or out, is the menu's own
             // business; once it is closed, the second press is the window's, and presses OK,
             // unless the item the first press chose took it: New game greys OK, and Statistics
             // opens its dialog. (Quit hides the window, which the test's events still reach.)
             const std::vector<Handler> second = ClickRuns(form_, at, at);
-            const MenuCloseWatch watch;
+            const MenuCloseWatch watch(form_.ClientArea()->childAt(at));
             QTest::mouseDClick(window_, Qt::LeftButton, {}, at);
             if (watch.ClosedBeforeSecondPress() && second == std::vector{Handler::OK} &&
                 !watch.ChoseNewGame() && QApplication::activeModalWidget() == nullptr) {
                 return second;
             }
-            return {};
+            return CardPassedOn(watch, second);
         }
         case Action::Drag: {
             const QPoint to = PointIn(form_, action.target2, action.x2, action.y2);
