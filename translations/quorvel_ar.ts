@@ -234,7 +234,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">متابعة المباراة عند التشغيل التالي</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">مع تفعيل «%1» في القائمة نفسها، تعود المباراة التي تغلقها قبل نهايتها كما تركتها عند تشغيل اللعبة في المرة التالية، وتتابع من هناك. يبقى معطّلًا ما لم تفعّله.</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@ Informa dels errors a %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Continua la partida en el proper inici</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Informa dels errors a %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Amb «%1» activat, al mateix menú, una partida que tanquis abans del final torna tal com la vas deixar la propera vegada que s&apos;iniciï el joc, i continua des d&apos;allà. Està desactivat fins que l&apos;activis.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@ Fehler melden unter %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spiel beim nächsten Start fortsetzen</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Fehler melden unter %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ist „%1“ im selben Menü eingeschaltet, kommt ein Spiel, das Sie vor seinem Ende schließen, beim nächsten Start so zurück, wie Sie es verlassen haben, und geht von dort aus weiter. Die Einstellung ist aus, bis Sie sie einschalten.</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Συνέχεια της παρτίδας στην επόμενη εκκίνηση</translation>
     </message>
 </context>
 <context>
@@ -410,7 +410,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Με την επιλογή «%1» ενεργή, στο ίδιο μενού, μια παρτίδα που κλείνετε πριν από το τέλος της επιστρέφει όπως την αφήσατε στην επόμενη εκκίνηση του παιχνιδιού και συνεχίζει από εκεί. Είναι ανενεργή μέχρι να την ενεργοποιήσετε.</translation>
     </message>
 </context>
 <context>

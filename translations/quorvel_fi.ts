@@ -234,7 +234,7 @@ Ilmoita virheistä osoitteeseen %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Jatka peliä seuraavalla käynnistyskerralla</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Ilmoita virheistä osoitteeseen %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kun saman valikon ”%1” on päällä, ennen loppuaan suljettu peli palaa seuraavalla käynnistyskerralla sellaisena kuin sen jätit ja jatkuu siitä. Se on pois päältä, kunnes kytket sen päälle.</translation>
     </message>
 </context>
 <context>

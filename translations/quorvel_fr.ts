@@ -234,7 +234,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reprendre la partie au prochain lancement</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Signalez les bogues à l&apos;adresse %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Avec «&#xa0;%1&#xa0;» coché, dans le même menu, une partie que vous fermez avant sa fin revient telle que vous l&apos;avez laissée au prochain lancement du jeu, et continue à partir de là. Ce choix est désactivé tant que vous ne le cochez pas.</translation>
     </message>
 </context>
 <context>

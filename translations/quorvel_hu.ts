@@ -234,7 +234,7 @@ Hibabejelentés: %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">A játszma folytatása a következő indításkor</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Hibabejelentés: %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ha ugyanebben a menüben a „%1” be van kapcsolva, a vége előtt bezárt játszma a következő indításkor úgy tér vissza, ahogy hagytad, és onnan folytatódik. Amíg be nem kapcsolod, ki van kapcsolva.</translation>
     </message>
 </context>
 <context>

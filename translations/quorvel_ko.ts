@@ -234,7 +234,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">다음 시작 때 게임 이어 하기</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">같은 메뉴의 “%1” 항목을 켜면, 끝나기 전에 닫은 게임이 다음에 게임을 시작할 때 남겨 둔 그대로 돌아와 거기서부터 이어집니다. 직접 켜기 전에는 꺼져 있습니다.</translation>
     </message>
 </context>
 <context>

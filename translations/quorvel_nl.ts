@@ -234,7 +234,7 @@ Meld fouten op %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Spel voortzetten bij de volgende start</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Meld fouten op %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Met “%1” aan, in hetzelfde menu, komt een spel dat je voor het einde sluit bij de volgende start terug zoals je het liet, en gaat het vanaf daar verder. Het staat uit tot je het aanzet.</translation>
     </message>
 </context>
 <context>

@@ -236,7 +236,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Продовжувати гру при наступному запуску</translation>
     </message>
 </context>
 <context>
@@ -409,7 +409,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Якщо в тому ж меню ввімкнено пункт «%1», гра, яку ви закрили до її кінця, під час наступного запуску повернеться такою, якою ви її залишили, і продовжиться з того ж місця. Доки ви його не ввімкнете, він вимкнений.</translation>
     </message>
 </context>
 <context>

@@ -234,7 +234,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">下次启动时继续本局</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">打开同一菜单中的“%1”后，在结束前关闭的一局会在下次启动游戏时按你离开时的样子回来，并从那里继续。在你打开之前，它是关闭的。</translation>
     </message>
 </context>
 <context>

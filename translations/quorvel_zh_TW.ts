@@ -234,7 +234,7 @@ Report bugs at %1
     <message>
         <source>Continue the game on the next start</source>
         <extracomment>The menu&apos;s check item that keeps a game the player closes before its end, so that the next start goes on with it; How to play quotes it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">下次啟動時繼續這局</translation>
     </message>
 </context>
 <context>
@@ -407,7 +407,7 @@ Report bugs at %1
     <message>
         <source>With &quot;%1&quot; on, in the same menu, a game you close before its end comes back as you left it when the game next starts, and goes on from there. It is off unless you turn it on.</source>
         <extracomment>%1 is the menu&apos;s check item that keeps a game left unfinished for the next start (&quot;Continue the game on the next start&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">開啟同一個選單中的「%1」後，在結束前關閉的一局會在下次啟動遊戲時照你離開時的樣子回來，並從那裡繼續。在你開啟之前，它是關閉的。</translation>
     </message>
 </context>
 <context>
