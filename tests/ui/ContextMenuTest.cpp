@@ -67,12 +67,16 @@ protected:
         ASSERT_TRUE(QTest::qWaitFor([this] { return !Menu()->isVisible(); }, 2000));
     }
     void ToggleColourMarksByKeys() { ChooseByKeys(QStringLiteral("Colour marks")); }
-    // Where the open menu stands for a point: there, or moved left and up just enough to keep
-    // it on the screen.
-    QPoint OnScreen(QPoint at) const {
+    // Whether the open menu stands where Qt places one for a point: there, or moved left just
+    // enough to keep it on the screen; and where it would run past the screen's bottom, moved
+    // up just enough (Qt 6.4) or put above the point (later releases).
+    bool StandsFor(QPoint at) const {
         const QRect screen = Menu()->screen()->availableGeometry();
-        return {std::min(at.x(), screen.right() + 1 - Menu()->width()),
-                std::min(at.y(), screen.bottom() + 1 - Menu()->height())};
+        const QPoint pos = Menu()->pos();
+        const int fitsBelow = screen.bottom() + 1 - Menu()->height();
+        return pos.x() == std::min(at.x(), screen.right() + 1 - Menu()->width()) &&
+               (at.y() <= fitsBelow ? pos.y() == at.y()
+                                    : pos.y() == fitsBelow || pos.y() == at.y() - Menu()->height());
     }
     QString SettingsText() const {
         QFile file(QString::fromStdString(SettingsFilePath()));
@@ -100,7 +104,7 @@ TEST_F(ContextMenuTest, ARightClickAnywhereOpensTheMenuAndTouchesNothing) {
         const std::string before = State();
         RightClickAt(place.at);
         ASSERT_TRUE(MenuIsOpen());
-        EXPECT_EQ(Menu()->pos(), OnScreen(form->ClientArea()->mapToGlobal(place.at)));
+        EXPECT_TRUE(StandsFor(form->ClientArea()->mapToGlobal(place.at))) << Menu()->pos().y();
         EXPECT_EQ(State(), before);
         Press(Qt::Key_Escape);
         EXPECT_FALSE(Menu()->isVisible());
@@ -133,7 +137,7 @@ TEST_F(ContextMenuTest, MenuKeyAndShiftF10OpenItWhereTheFocusIs) {
             ASSERT_TRUE(MenuIsOpen());
             EXPECT_EQ(Menu()->activeAction(), Menu()->actions().front());
             const QWidget* at = onButton ? form->btnOK->Handle() : form->ClientArea();
-            EXPECT_EQ(Menu()->pos(), OnScreen(at->mapToGlobal(at->rect().center())));
+            EXPECT_TRUE(StandsFor(at->mapToGlobal(at->rect().center()))) << Menu()->pos().y();
             Press(Qt::Key_Escape);
             EXPECT_FALSE(Menu()->isVisible());
             EXPECT_EQ(QApplication::focusWidget(), focus);
@@ -178,7 +182,8 @@ TEST_F(ContextMenuTest, AClickElsewhereClosesTheMenuAndNothingElse) {
         {160 + 36, 280 + 50}, {80 + 36, 248 + 50}, {80 + 200, 396 + 16}, {10, 10}};
     for (const QPoint at : elsewhere) {
         SCOPED_TRACE(at.x());
-        RightClickAt({300, 450});
+        // Opened right of every point, where it fits below its own on every screen.
+        RightClickAt({300, 200});
         ASSERT_TRUE(MenuIsOpen());
         ClickAt(at);
         EXPECT_FALSE(Menu()->isVisible());
