@@ -30,6 +30,7 @@
 #include "model/Random.h"
 #include "table/Record.h"
 #include "ui/KeptGameFile.h"
+#include "ui/RecordFile.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
 
@@ -418,6 +419,29 @@ TEST_F(ContinuedGameTest, AGameThatCannotBeKeptClosesQuietly) {
     EXPECT_TRUE(QFileInfo(folder).isFile());
     EXPECT_EQ(QDir(QFileInfo(folder).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("quorvel")});
+}
+
+// A game that could not be kept is left as the window closes, as it would be without the
+// setting: with a round judged it counts as abandoned, in a record file that can be written.
+TEST_F(ContinuedGameTest, AGameThatCannotBeKeptCountsAsLeft) {
+    ASSERT_TRUE(QDir().mkpath(FilePath())); // a folder in the kept game's place
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the program quits" : "the window closes");
+        ASSERT_TRUE(UpdateRecordFile([](const TRecordFile&) { return TRecord{}; }));
+        {
+            const Form form = Start(true, 4);
+            Step(*form);
+            Step(*form); // a round judged
+            if (quits) {
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+                QCoreApplication::exec();
+            } else {
+                form->Close();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+        EXPECT_EQ(ReadRecordFile().Record.Abandoned, 1);
+    }
 }
 
 // With the setting off, a kept game is neither read, taken nor written over, and closing
