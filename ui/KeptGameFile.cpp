@@ -55,7 +55,12 @@ private:
     // the session's request may be followed by more play.
     void Keep(bool ending) {
         if (!form_.ContinueGame()) {
-            kept_.reset(); // turned off: turned on again, the table is kept afresh
+            // Turned off since this run kept a game (the session asked for its data, and play
+            // went on): that game is not left for a later start, which would count it again.
+            if (kept_ && *kept_) {
+                ForgetKeptGame();
+            }
+            kept_.reset(); // turned on again, the table is kept afresh
             return;
         }
         auto table = form_.KeptTable();
