@@ -20,7 +20,8 @@ struct TRecord {
     int RoundsLost = 0;
     int RoundsDrawn = 0;
 
-    int Played() const { return Won + Lost + Drawn; }
+    // Wider than the counts: each may be up to a billion, read from the record file.
+    long long Played() const { return static_cast<long long>(Won) + Lost + Drawn; }
     friend bool operator==(const TRecord&, const TRecord&) = default;
 };
 

@@ -34,33 +34,47 @@ class TGameKeeper : public QObject {
 public:
     explicit TGameKeeper(TForm2& form) : QObject(form.Handle()), form_(form) {
         form.Handle()->installEventFilter(this);
-        connect(qApp, &QCoreApplication::aboutToQuit, this, &TGameKeeper::Keep);
+        connect(qApp, &QCoreApplication::aboutToQuit, this, [this] { Keep(true); });
 #if QT_CONFIG(sessionmanager)
         // The session ending: the program may be ended without its window closing.
         connect(qGuiApp, &QGuiApplication::commitDataRequest, this,
-                [this](QSessionManager& /*manager*/) { Keep(); });
+                [this](QSessionManager& /*manager*/) { Keep(false); });
 #endif
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched == form_.Handle() && event->type() == QEvent::Close) {
-            Keep();
+            Keep(true);
         }
         return false;
     }
 
 private:
-    void Keep() {
+    // `ending`: the window goes with this, so that a game that could not be kept is left now;
+    // the session's request may be followed by more play.
+    void Keep(bool ending) {
         if (!form_.ContinueGame()) {
-            kept_.reset(); // turned off: turned on again, the table is kept afresh
+            // Turned off since this run kept a game (the session asked for its data, and play
+            // went on): that game is not left for a later start, which would count it again.
+            if (kept_ && *kept_) {
+                ForgetKeptGame();
+            }
+            kept_.reset(); // turned on again, the table is kept afresh
             return;
         }
         auto table = form_.KeptTable();
         if (kept_ && *kept_ == table) {
             return;
         }
-        KeepGameAtClose(form_);
+        if (!KeepGameAtClose(form_)) {
+            if (!ending) {
+                return; // tried again at the next way of closing
+            }
+            // Left, as without the setting, and then not kept by a later try: it would count
+            // twice.
+            form_.LeaveGame();
+        }
         kept_ = std::move(table);
     }
 
@@ -131,15 +145,17 @@ bool KeepsGameAtClose(const TForm2& form) {
     return form.ContinueGame() && form.KeptTable().has_value();
 }
 
-void KeepGameAtClose(TForm2& form) {
+bool KeepGameAtClose(TForm2& form) {
     if (!form.ContinueGame()) {
-        return;
+        return true;
     }
     if (const auto table = form.KeptTable()) {
-        WriteKeptGame(*table); // unwritable: the game ends with the window, as without the setting
-    } else if (form.GameOver()) {
+        return WriteKeptGame(*table);
+    }
+    if (form.GameOver()) {
         ForgetKeptGame();
     }
+    return true;
 }
 
 void StartKeptGame(TForm2& form, bool continueGame) {

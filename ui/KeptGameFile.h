@@ -34,8 +34,9 @@ void ForgetKeptGame();
 bool KeepsGameAtClose(const TForm2& form);
 
 // What the window does as it closes with the setting on: keeps the game in progress, or, when the
-// game is over, removes an old kept one. With the setting off, nothing.
-void KeepGameAtClose(TForm2& form);
+// game is over, removes an old kept one. With the setting off, nothing. Returns false when a game
+// in progress could not be kept: the window then leaves it as it goes, as without the setting.
+bool KeepGameAtClose(TForm2& form);
 
 // At start: sets the form's setting, and with it on, has the window show the kept game, if
 // there is one, instead of a new deal, and keeps the game at every way the window can close (its

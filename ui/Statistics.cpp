@@ -22,7 +22,7 @@ std::string StatisticsResetCaption() {
 }
 
 std::vector<std::string> StatisticsLines(const TRecord& record) {
-    const auto number = [](int n) { return std::to_string(n); };
+    const auto number = [](long long n) { return std::to_string(n); };
     const std::optional<int> rate = WinRate(record);
     //: The win rate in whole percent: %1 is the number, e.g. "67%".
     const std::string rateText =

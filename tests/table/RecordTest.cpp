@@ -116,6 +116,8 @@ TEST(WinRateTest, WholePercentOfPlayedGames) {
         {199, 1, 0, 0, 99},
         {1, 199, 0, 0, 1},
         {1, 0, 7, 0, 13},
+        // The most the record file takes of each: their sum is past the range of an int.
+        {1'000'000'000, 1'000'000'000, 1'000'000'000, 0, 33},
     };
     for (const auto& r : rates) {
         TRecord record;
@@ -124,6 +126,7 @@ TEST(WinRateTest, WholePercentOfPlayedGames) {
         record.Drawn = r.drawn;
         record.Abandoned = r.abandoned;
         SCOPED_TRACE(Text(record));
+        EXPECT_EQ(record.Played(), static_cast<long long>(r.won) + r.lost + r.drawn);
         EXPECT_EQ(WinRate(record), r.rate);
     }
 }

@@ -30,6 +30,7 @@
 #include "model/Random.h"
 #include "table/Record.h"
 #include "ui/KeptGameFile.h"
+#include "ui/RecordFile.h"
 #include "ui/Settings.h"
 #include "ui/Unit2.h"
 
@@ -418,6 +419,47 @@ TEST_F(ContinuedGameTest, AGameThatCannotBeKeptClosesQuietly) {
     EXPECT_TRUE(QFileInfo(folder).isFile());
     EXPECT_EQ(QDir(QFileInfo(folder).path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("quorvel")});
+}
+
+// A game kept while the program goes on (the session asked for its data) goes again when the
+// setting is turned off before the window closes: the game it was has been played on and counts
+// as this run ends it, so a later start must not continue it. The quit stands in for the
+// session's request, which a test cannot send.
+TEST_F(ContinuedGameTest, AGameKeptAndPlayedOnGoesWhenTheSettingIsTurnedOff) {
+    const Form form = Start(true, 9);
+    Step(*form);
+    QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+    QCoreApplication::exec();
+    ASSERT_TRUE(GameInFile(FileBytes()).has_value());
+    form->Show(); // quitting closed the window, which the session's request does not
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*form)));
+    form->SetContinueGame(false);
+    Step(*form);
+    form->Close();
+    EXPECT_FALSE(QFileInfo::exists(FilePath()));
+}
+
+// A game that could not be kept is left as the window closes, as it would be without the
+// setting: with a round judged it counts as abandoned, in a record file that can be written.
+TEST_F(ContinuedGameTest, AGameThatCannotBeKeptCountsAsLeft) {
+    ASSERT_TRUE(QDir().mkpath(FilePath())); // a folder in the kept game's place
+    for (const bool quits : {false, true}) {
+        SCOPED_TRACE(quits ? "the program quits" : "the window closes");
+        ASSERT_TRUE(UpdateRecordFile([](const TRecordFile&) { return TRecord{}; }));
+        {
+            const Form form = Start(true, 4);
+            Step(*form);
+            Step(*form); // a round judged
+            if (quits) {
+                QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+                QCoreApplication::exec();
+            } else {
+                form->Close();
+            }
+        }
+        EXPECT_TRUE(QFileInfo(FilePath()).isDir());
+        EXPECT_EQ(ReadRecordFile().Record.Abandoned, 1);
+    }
 }
 
 // With the setting off, a kept game is neither read, taken nor written over, and closing
