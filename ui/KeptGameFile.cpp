@@ -27,6 +27,24 @@ namespace {
 
 constexpr std::string_view general = "General";
 
+// The game the file holds, if it holds one the rules can reach.
+std::optional<TKeptGame> ReadKeptGame(const std::string& path) {
+    if (path.empty()) {
+        return std::nullopt;
+    }
+    const TIniFile file(path);
+    if (file.State() != ifRead) {
+        return std::nullopt;
+    }
+    TKeptFieldMap fields;
+    for (const auto& [key, value] : KeptGameFields(TKeptGame{})) {
+        if (file.ValueExists(general, key)) {
+            fields.emplace(key, file.ReadString(general, key, {}));
+        }
+    }
+    return KeptGameFromFields(fields);
+}
+
 // Watches the window's close and the application's end for the form's whole life. Each way of
 // closing may come after another (the session asks for the game's data, then quits it; the
 // window closes, then the program quits): the table is kept again only when it changed since.
@@ -57,8 +75,9 @@ private:
         if (!form_.ContinueGame()) {
             // Turned off since this run kept a game (the session asked for its data, and play
             // went on): that game is not left for a later start, which would count it again.
-            if (kept_ && *kept_) {
+            if (ownsFile_) {
                 ForgetKeptGame();
+                ownsFile_ = false;
             }
             kept_.reset(); // turned on again, the table is kept afresh
             return;
@@ -67,7 +86,8 @@ private:
         if (kept_ && *kept_ == table) {
             return;
         }
-        if (!KeepGameAtClose(form_)) {
+        const bool kept = KeepGameAtClose(form_, ownsFile_);
+        if (!kept) {
             if (!ending) {
                 return; // tried again at the next way of closing
             }
@@ -75,12 +95,16 @@ private:
             // twice.
             form_.LeaveGame();
         }
+        ownsFile_ = kept && table.has_value();
         kept_ = std::move(table);
     }
 
     TForm2& form_;
     // The table last kept, or none kept (the game over) when it holds no game.
     std::optional<std::optional<TKeptGame>> kept_;
+    // Whether the file holds the game this run kept last: only then is it this run's to replace
+    // or remove.
+    bool ownsFile_ = false;
 };
 
 } // namespace
@@ -92,20 +116,7 @@ std::string KeptGameFilePath() {
 
 std::optional<TKeptGame> TakeKeptGame() {
     const std::string path = KeptGameFilePath();
-    if (path.empty()) {
-        return std::nullopt;
-    }
-    const TIniFile file(path);
-    if (file.State() != ifRead) {
-        return std::nullopt;
-    }
-    TKeptFieldMap fields;
-    for (const auto& [key, value] : KeptGameFields(TKeptGame{})) {
-        if (file.ValueExists(general, key)) {
-            fields.emplace(key, file.ReadString(general, key, {}));
-        }
-    }
-    auto game = KeptGameFromFields(fields);
+    auto game = ReadKeptGame(path);
     if (game) {
         unlink(path.c_str());
     }
@@ -145,9 +156,15 @@ bool KeepsGameAtClose(const TForm2& form) {
     return form.ContinueGame() && form.KeptTable().has_value();
 }
 
-bool KeepGameAtClose(TForm2& form) {
+bool KeepGameAtClose(TForm2& form, bool ownsFile) {
     if (!form.ContinueGame()) {
         return true;
+    }
+    // A game another copy of the program kept, or one kept before this run turned the setting
+    // on, is neither written over nor removed: it goes on at the next start, and a game in
+    // progress here cannot be kept.
+    if (!ownsFile && ReadKeptGame(KeptGameFilePath())) {
+        return !form.KeptTable();
     }
     if (const auto table = form.KeptTable()) {
         return WriteKeptGame(*table);

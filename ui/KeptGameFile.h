@@ -34,9 +34,11 @@ void ForgetKeptGame();
 bool KeepsGameAtClose(const TForm2& form);
 
 // What the window does as it closes with the setting on: keeps the game in progress, or, when the
-// game is over, removes an old kept one. With the setting off, nothing. Returns false when a game
-// in progress could not be kept: the window then leaves it as it goes, as without the setting.
-bool KeepGameAtClose(TForm2& form);
+// game is over, removes the game it kept before (`ownsFile`). A kept game it did not write (another
+// copy's, or one from before the setting was turned on) is left for the next start, and a game in
+// progress then cannot be kept. With the setting off, nothing. Returns false when a game in
+// progress could not be kept: the window then leaves it as it goes, as without the setting.
+bool KeepGameAtClose(TForm2& form, bool ownsFile);
 
 // At start: sets the form's setting, and with it on, has the window show the kept game, if
 // there is one, instead of a new deal, and keeps the game at every way the window can close (its

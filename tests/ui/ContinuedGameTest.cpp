@@ -328,24 +328,59 @@ TEST_F(ContinuedGameTest, AKeptGameCountsOnceWhenItEnds) {
     EXPECT_TRUE(drawBefore) << "no seed drew a round before the close: take others";
 }
 
-// A game that has ended is not kept, and the game kept before it goes: the next start deals.
+// A game that has ended is not kept, and the game this run kept before (at the session's
+// request, with play going on) goes: the next start deals.
 TEST_F(ContinuedGameTest, AGameOverIsNotKept) {
     constexpr std::uint32_t seed = 7;
     const std::string freshDeal = Unbroken(seed + 1).front();
     {
         const Form first = Start(true, seed);
+        Step(*first);
+        // Kept as the session would ask for it, with play going on after.
+        QTimer::singleShot(0, qApp, [] { QCoreApplication::quit(); });
+        QCoreApplication::exec();
+        ASSERT_TRUE(GameInFile(FileBytes()).has_value());
+        first->Show(); // quitting closed the window, which the session's request does not
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(Window(*first)));
         while (TableInspector::Phase(*first) != phGameSet) {
             Step(*first);
         }
-        const auto kept = FileText(
-            TKeptGame{phSelect, {}, {}, 0, RandomState()}); // an old kept game, whatever it held
-        PutFile(kept);
         EXPECT_FALSE(KeepsGameAtClose(*first));
         first->Close();
     }
     EXPECT_FALSE(QFileInfo::exists(FilePath()));
     const Form next = Start(true, seed + 1);
     EXPECT_EQ(State(*next), freshDeal);
+}
+
+// A game another copy of the program kept while this one played is neither written over nor
+// removed as this one closes: it goes on at the next start. The game closed here mid-way then
+// cannot be kept, and counts as left.
+TEST_F(ContinuedGameTest, AGameAnotherCopyKeptIsLeftForTheNextStart) {
+    {
+        const Form other = Start(true, 9);
+        Step(*other);
+        other->Close();
+    }
+    const QByteArray other = FileBytes(); // the other copy's game
+    ASSERT_TRUE(GameInFile(other).has_value());
+    ASSERT_TRUE(QFile::remove(FilePath()));
+    for (const bool gameOver : {false, true}) {
+        SCOPED_TRACE(gameOver ? "closed at the game's end" : "closed mid-way");
+        ASSERT_TRUE(UpdateRecordFile([](const TRecordFile&) { return TRecord{}; }));
+        {
+            const Form form = Start(true, 4);
+            Step(*form);
+            Step(*form); // a round judged
+            while (gameOver && TableInspector::Phase(*form) != phGameSet) {
+                Step(*form);
+            }
+            PutFile(other.toStdString());
+            form->Close();
+        }
+        EXPECT_EQ(FileBytes(), other);
+        EXPECT_EQ(ReadRecordFile().Record.Abandoned, gameOver ? 0 : 1);
+    }
 }
 
 // A kept file that holds no game the rules can reach starts a new deal, says nothing and stays
