@@ -36,6 +36,7 @@
 
 #include "ErrorBox.h"
 #include "OpenWatch.h"
+#include "ScopedVariable.h"
 #include "ScratchConfig.h"
 #include "Table.h"
 #include "ui/Settings.h"
@@ -98,34 +99,6 @@ std::string Describe(const fs::path& path) {
         return "something else";
     }
 }
-
-// Sets an environment variable, or unsets it, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* previous = std::getenv(name)) {
-            previous_ = previous;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
-};
 
 const std::string on = "[General]\nColourMarks=true\n";
 

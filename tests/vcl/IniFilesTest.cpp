@@ -3,6 +3,7 @@
 
 #include "vcl/IniFiles.h"
 #include "OpenWatch.h"
+#include "ScopedVariable.h"
 #include "vcl/FileLock.h"
 #include "vcl/UserFolders.h"
 
@@ -55,34 +56,6 @@ public:
 
 private:
     QTemporaryDir folder_;
-};
-
-// Sets an environment variable, or unsets it, for as long as it lives.
-class ScopedVariable {
-public:
-    ScopedVariable(const char* name, const char* value) : name_(name) {
-        if (const char* previous = std::getenv(name)) {
-            previous_ = previous;
-        }
-        if (value != nullptr) {
-            setenv(name, value, 1);
-        } else {
-            unsetenv(name);
-        }
-    }
-    ~ScopedVariable() {
-        if (previous_) {
-            setenv(name_, previous_->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-    ScopedVariable(const ScopedVariable&) = delete;
-    ScopedVariable& operator=(const ScopedVariable&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> previous_;
 };
 
 std::string OfSize(std::size_t size) {
