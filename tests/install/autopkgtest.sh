@@ -16,8 +16,10 @@
 # ends processes and takes the root down as scripts/root-teardown.sh does. The namespace has a /tmp
 # of its own, a folder of the scratch folder's tmpfs, so that every temporary file of the run
 # (autopkgtest's FIFO and copies among them, which it leaves when a signal ends it) goes with
-# the namespace: SOURCE, DEB and OUT therefore lie outside /tmp, and the scratch folder is made
-# beside OUT, as OUT.scratch.XXXXXX. A killed run leaves at most that folder, empty. The root has
+# the namespace; SOURCE, DEB and OUT may lie in the machine's /tmp all the same, their folders
+# bound into the run's. The scratch folder is made beside OUT, as OUT.scratch.XXXXXX, or as
+# /var/tmp/quorvel-autopkgtest.XXXXXX where OUT lies in /tmp. A killed run leaves at most that
+# folder, empty. The root has
 # a /dev of its own and a read-only /sys, so that a package test cannot write the machine's.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/root-teardown.sh"
@@ -42,15 +44,11 @@ if [ "${1:-}" != --inside ]; then
     trap 'exit 130' INT
     trap 'exit 143' TERM
     trap 'exit 129' HUP
-    for given in "$@"; do
-        case $(realpath -m -- "$given") in
-        /tmp | /tmp/*)
-            echo "autopkgtest.sh: $given lies in /tmp, which the run replaces with its own" >&2
-            exit 2
-            ;;
-        esac
-    done
-    scratch=$(mktemp -d "$(realpath -m -- "$3").scratch.XXXXXX")
+    # Beside OUT, unless OUT lies in the /tmp that the run covers with its own.
+    case $(realpath -m -- "$3") in
+    /tmp | /tmp/*) scratch=$(mktemp -d /var/tmp/quorvel-autopkgtest.XXXXXX) ;;
+    *) scratch=$(mktemp -d "$(realpath -m -- "$3").scratch.XXXXXX") ;;
+    esac
     # A background job would ignore INT; the run inside takes it as a terminal gives it.
     env --default-signal=INT,QUIT setpriv --pdeathsig KILL \
         unshare --mount --propagation private --pid --fork --kill-child --mount-proc \
@@ -99,7 +97,18 @@ for empty in tmp run; do
 done
 rm -rf "$out"
 chmod 1777 "$scratch/tmp"
-mount --bind "$scratch/tmp" /tmp
+# What the run is given in the machine's /tmp stays where it was named: each of its folders is
+# bound into the run's own /tmp at the same place.
+for given in "$source_dir" "$(dirname -- "$deb")" "$(dirname -- "$out")"; do
+    given=$(realpath -m -- "$given")
+    case $given in
+    /tmp/*)
+        mkdir -p "$scratch/tmp/${given#/tmp/}"
+        mount --bind "$given" "$scratch/tmp/${given#/tmp/}"
+        ;;
+    esac
+done
+mount --rbind "$scratch/tmp" /tmp
 # In the background, so that a signal acts at once; with INT as from a terminal, which a
 # background job would ignore. TMPDIR is /tmp, which autopkgtest passes on to the tests in the
 # root, where /tmp is the root's own; the runtime folder the suite gives its tests is not there.

@@ -248,6 +248,7 @@ read -r _ seconds fill <plan
 exec -a stand-in-suite sleep "$seconds"
 SUITE
 chmod 0755 "$project/test.sh"
+: >"$scratch/quorvel.deb" # the package, which the stand-in autopkgtest only reads
 
 # plan DEBOOTSTRAP SUITE [FILL]: how long the stand-ins for debootstrap and for the tests take,
 # and what the suite writes.
@@ -316,6 +317,7 @@ cat >"$scratch/bin/autopkgtest" <<AUTOPKGTEST
 #!/bin/bash
 read -r _ seconds _ <"$scratch/plan"
 root=\${*: -1}
+[ -r "\$3" ] && [ -d "\$4" ] || { echo "autopkgtest: cannot read \$3 or \$4" >&2; exit 1; }
 fifo=\$(mktemp -u --tmpdir autopkgtest-fifo.XXXXXX)
 mkfifo "\$fifo"
 work=\$(mktemp -d --tmpdir autopkgtest.output.XXXXXX)
@@ -694,6 +696,27 @@ autopkgtest_passes() {
   check_machine "after the run"
 }
 
+# Given a package, a source tree and an output folder in the machine's /tmp, which the run
+# covers with its own, it reads and writes them where they were named, and keeps its scratch
+# folder out of /tmp and leaves none.
+autopkgtest_given_in_tmp() {
+  plan 0 0
+  local given
+  given=$(mktemp -d /tmp/given.XXXXXX)
+  cp "$scratch/quorvel.deb" "$given/"
+  cp -a "$project" "$given/source"
+  start "$scratch/run.log" bash "$project/tests/install/autopkgtest.sh" \
+    "$given/source" "$given/quorvel.deb" "$given/out"
+  await_end 60 || abort "the run did not end within 60 s"
+  [ "$status" -eq 0 ] || problem "the run failed with status $status: $(tail -n 3 "$scratch/run.log")"
+  [ -s "$given/out/summary" ] || problem "the run's results did not reach $given/out"
+  [ -z "$(find /var/tmp -maxdepth 1 -name 'quorvel-autopkgtest.*')" ] ||
+    problem "the run left its scratch folder in /var/tmp"
+  check_survivors "after the run" 0
+  "$real_rm" -rf --one-file-system "$given"
+  check_machine "after the run"
+}
+
 # The package test writes into the root's /dev and could write its /sys: neither is the
 # machine's.
 autopkgtest_writes() {
@@ -804,6 +827,7 @@ case $case_name in
   TestOn.SignalsDuringCleanUp) signals_during_clean_up test-on ;;
   TestOn.MachineDevBoundIn) refused_root test-on dev ;;
   Autopkgtest.Passes) autopkgtest_passes ;;
+  Autopkgtest.GivenInTmp) autopkgtest_given_in_tmp ;;
   Autopkgtest.RootWithoutOverlay) refused_root autopkgtest overlay ;;
   Autopkgtest.MachineDevBoundIn) refused_root autopkgtest dev ;;
   Autopkgtest.SignalsDuringCleanUp) signals_during_clean_up autopkgtest ;;
