@@ -244,7 +244,7 @@ Report bugs at %1
     <name>Dialogs</name>
     <message>
         <source>Close</source>
-        <extracomment>The button that closes How to play or About.</extracomment>
+        <extracomment>The button that closes How to play, About or Statistics.</extracomment>
         <translation type="unfinished">Κλείσιμο</translation>
     </message>
 </context>

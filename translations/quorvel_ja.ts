@@ -241,7 +241,7 @@ Qt のプログラムに共通のオプションも使えます。たとえば -
     <name>Dialogs</name>
     <message>
         <source>Close</source>
-        <extracomment>The button that closes How to play or About.</extracomment>
+        <extracomment>The button that closes How to play, About or Statistics.</extracomment>
         <translation type="unfinished">閉じる</translation>
     </message>
 </context>

@@ -241,7 +241,7 @@ Meld fouten op %1
     <name>Dialogs</name>
     <message>
         <source>Close</source>
-        <extracomment>The button that closes How to play or About.</extracomment>
+        <extracomment>The button that closes How to play, About or Statistics.</extracomment>
         <translation type="unfinished">Sluiten</translation>
     </message>
 </context>

@@ -232,18 +232,16 @@ QPushButton* RingedButton(const std::string& caption) {
     return button;
 }
 
-} // namespace
-
-void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TDialogSection>& text,
-                    const std::vector<TDialogButton>& buttons) {
-    // Over the dialog already open, if any, so that the window system stacks this one on top.
+// A modal dialog of its own over the one already open, if any, so that the window system stacks
+// this one on top, else over the form; it goes when closed, and the focus then goes back where it
+// was on the window, or, over another dialog, to that one's text, so that the keys go on with it
+// (Enter closes it) rather than with the button that opened this one.
+QDialog* OpenDialog(TForm& owner, const std::string& title) {
     QWidget* parent = QApplication::activeModalWidget();
     if (parent == nullptr) {
         parent = owner.Handle();
     }
     QWidget& window = *parent->window();
-    // Back where it was on the window; over another dialog, on that one's text, so that the keys
-    // go on with it (Enter closes it) rather than with the button that opened this one.
     QWidget* focus = window.focusWidget();
     if (auto* under = qobject_cast<QDialog*>(&window); under != nullptr) {
         if (auto* text = under->findChild<QTextBrowser*>(); text != nullptr) {
@@ -255,6 +253,48 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::ApplicationModal);
     dialog->setWindowTitle(QString::fromStdString(title));
+    QObject::connect(dialog, &QDialog::finished, &window,
+                     [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
+    return dialog;
+}
+
+// The row of a dialog's buttons: each runs its action as an event handler, and Close, last and
+// the default, closes the dialog; Enter means Close wherever the focus is, and space
+// presses the focused button. Returns Close.
+QPushButton*
+AddButtonRow(QDialog& dialog, QDialogButtonBox& row,
+             const std::vector<std::pair<std::string, std::function<void()>>>& actions) {
+    for (const auto& [caption, action] : actions) {
+        QPushButton* pushButton = RingedButton(caption);
+        row.addButton(pushButton, QDialogButtonBox::ActionRole);
+        pushButton->setAutoDefault(false);
+        QObject::connect(pushButton, &QPushButton::clicked, &dialog, [action] {
+            if (action) {
+                DispatchEvent(action);
+            }
+        });
+    }
+    //: The button that closes How to play, About or Statistics.
+    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
+    row.addButton(close, QDialogButtonBox::AcceptRole);
+    close->setDefault(true);
+    QObject::connect(&row, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    return close;
+}
+
+// The screen the dialog opens on: its parent window's.
+const QScreen& DialogScreen(const QDialog& dialog) {
+    const QWidget* window =
+        dialog.parentWidget() != nullptr ? dialog.parentWidget()->window() : nullptr;
+    const QScreen* screen = window != nullptr ? window->screen() : nullptr;
+    return screen != nullptr ? *screen : *QGuiApplication::primaryScreen();
+}
+
+} // namespace
+
+void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TDialogSection>& text,
+                    const std::vector<TDialogButton>& buttons) {
+    QDialog* dialog = OpenDialog(owner, title);
 
     auto* view = new TextView(dialog);
     view->setHtml(Html(text));
@@ -271,33 +311,21 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
     view->setOpenExternalLinks(true);
 
     auto* row = new QDialogButtonBox(dialog);
+    std::vector<std::pair<std::string, std::function<void()>>> actions;
     for (const TDialogButton& button : buttons) {
-        QPushButton* pushButton = RingedButton(button.Caption);
-        row->addButton(pushButton, QDialogButtonBox::ActionRole);
-        // Enter means Close wherever the focus is; space presses the focused button.
-        pushButton->setAutoDefault(false);
-        QObject::connect(pushButton, &QPushButton::clicked, dialog,
-                         [&owner, onClick = button.OnClick] {
-                             if (onClick) {
-                                 DispatchEvent([&owner, &onClick] { onClick(&owner); });
-                             }
-                         });
+        actions.emplace_back(button.Caption, [&owner, onClick = button.OnClick] {
+            if (onClick) {
+                onClick(&owner);
+            }
+        });
     }
-    //: The button that closes How to play or About.
-    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
-    row->addButton(close, QDialogButtonBox::AcceptRole);
-    close->setDefault(true);
-    QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    AddButtonRow(*dialog, *row, actions);
 
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(view);
     layout->addWidget(row);
 
-    QObject::connect(dialog, &QDialog::finished, &window,
-                     [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
-    const QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
-    dialog->resize(OpeningSize(*dialog, *view, *screen));
+    dialog->resize(OpeningSize(*dialog, *view, DialogScreen(*dialog)));
     view->setFocus();
     dialog->show();
 }
@@ -305,17 +333,7 @@ void ShowTextDialog(TForm& owner, const std::string& title, const std::vector<TD
 void ShowLinesDialog(TForm& owner, const std::string& title,
                      const std::function<std::vector<std::string>()>& lines,
                      const std::vector<TLinesButton>& buttons) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (parent == nullptr) {
-        parent = owner.Handle();
-    }
-    QWidget& window = *parent->window();
-    QWidget* focus = window.focusWidget();
-
-    auto* dialog = new QDialog(parent);
-    dialog->setAttribute(Qt::WA_DeleteOnClose);
-    dialog->setWindowModality(Qt::ApplicationModal);
-    dialog->setWindowTitle(QString::fromStdString(title));
+    QDialog* dialog = OpenDialog(owner, title);
 
     // The lines scroll inside where the screen is too small for them; the buttons stay in view.
     auto* area = new QScrollArea(dialog);
@@ -346,30 +364,21 @@ void ShowLinesDialog(TForm& owner, const std::string& title,
             refresh();
         }
     };
+    std::vector<std::pair<std::string, std::function<void()>>> actions;
     for (const TLinesButton& button : buttons) {
-        QPushButton* pushButton = RingedButton(button.Caption);
-        row->addButton(pushButton, QDialogButtonBox::ActionRole);
-        pushButton->setAutoDefault(false);
-        QObject::connect(pushButton, &QPushButton::clicked, dialog,
-                         [onClick = button.OnClick, reread] {
-                             if (onClick) {
-                                 DispatchEvent([&onClick, &reread] { onClick(reread); });
-                             }
-                         });
+        actions.emplace_back(button.Caption, [onClick = button.OnClick, reread] {
+            if (onClick) {
+                onClick(reread);
+            }
+        });
     }
-    QPushButton* close = RingedButton(TranslateInstalled("Dialogs", "Close"));
-    row->addButton(close, QDialogButtonBox::AcceptRole);
-    close->setDefault(true);
-    QObject::connect(row, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
+    QPushButton* close = AddButtonRow(*dialog, *row, actions);
 
     auto* layout = new QVBoxLayout(dialog);
     layout->addWidget(area);
     layout->addWidget(row);
 
-    QObject::connect(dialog, &QDialog::finished, &window,
-                     [&window, focus = QPointer(focus)] { new FocusReturn(window, focus); });
-    const QScreen* screen =
-        window.screen() != nullptr ? window.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = &DialogScreen(*dialog);
     // All the lines and the buttons, as far as the screen's free area allows.
     const QMargins margins = layout->contentsMargins();
     const QSize lineSize = sheet->sizeHint();
