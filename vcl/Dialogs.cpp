@@ -268,9 +268,9 @@ AddButtonRow(QDialog& dialog, QDialogButtonBox& row,
         QPushButton* pushButton = RingedButton(caption);
         row.addButton(pushButton, QDialogButtonBox::ActionRole);
         pushButton->setAutoDefault(false);
-        QObject::connect(pushButton, &QPushButton::clicked, &dialog, [action] {
-            if (action) {
-                DispatchEvent(action);
+        QObject::connect(pushButton, &QPushButton::clicked, &dialog, [run = action] {
+            if (run) {
+                DispatchEvent(run);
             }
         });
     }
